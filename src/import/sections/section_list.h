@@ -1,0 +1,33 @@
+// The sections of the body, collected in its first pass, and the one that the import is in.
+#pragma once
+
+#include "import/sections/section_record.h"
+#include "import/text/story.h"
+
+#include <span>
+#include <vector>
+
+namespace kvdocx {
+
+class SectionList {
+public:
+    // The new section becomes the current one; it starts with the header and footer names of the one before.
+    SectionRecord& NewSection();
+
+    std::span<SectionRecord> All() { return sections_; }
+    const SectionRecord& At(uint32_t index) const { return sections_.at(index); }
+    SectionRecord& Current() { return sections_.at(current_); }
+    const SectionRecord& Current() const { return At(current_); }
+    uint32_t CurrentIndex() const { return current_; }
+    bool HasNext() const { return current_ + 1 < sections_.size(); }
+    void MoveTo(uint32_t index) { current_ = index; }
+
+    // The width that the story's text has in the current section.
+    int32_t ComputeAvailableTextWidth(const Story& story) const;
+
+private:
+    std::vector<SectionRecord> sections_;
+    uint32_t current_ = 0;
+};
+
+}  // namespace kvdocx

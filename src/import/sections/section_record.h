@@ -1,0 +1,72 @@
+// One section of the body: its page setup, and its headers and footers. Lengths are in twips.
+#pragma once
+
+#include "foundation/vocabulary/enum_values.h"
+#include "import/text/text_block.h"
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace kvdocx {
+
+// The four kinds that the host knows, in the order in which it stores them. It has none for even pages.
+enum class HeaderFooterKind { Header, FirstPageHeader, Footer, FirstPageFooter };
+constexpr size_t HeaderFooterKindCount = 4;
+
+struct HeaderFooter {
+    std::u16string partName;
+    std::unique_ptr<TextBlock> story;  // when this section read the part itself
+    uint32_t link = 0;                 // otherwise the 1-based section that did
+    bool sameAsPrevious = false;
+
+    bool Exists() const { return story || link != 0; }
+};
+
+struct TextColumn {
+    int32_t width = 0;
+    int32_t spacing = 0;
+};
+
+struct SectionRecord {
+    static constexpr int32_t MaxColumns = 45;
+
+    SectionType type = SectionType::nextPage;
+    Orientation orientation = Orientation::portrait;
+    int32_t pageWidth = 12240;
+    int32_t pageHeight = 15840;
+    int32_t leftMargin = 1440;
+    int32_t topMargin = 1440;
+    int32_t rightMargin = 1440;
+    int32_t bottomMargin = 1440;
+    int32_t headerDistance = 720;
+    int32_t footerDistance = 720;
+
+    bool equalColumns = true;
+    bool lineBetweenColumns = false;
+    int32_t columnCount = 1;
+    int32_t columnSpacing = 720;      // of equal columns
+    std::vector<TextColumn> columns;  // of unequal width
+
+    ListNumberFormat pageNumberFormat = ListNumberFormat::decimal;
+    std::optional<int32_t> pageNumberStart;
+
+    bool titlePage = false;
+    std::array<HeaderFooter, HeaderFooterKindCount> headersAndFooters;
+
+    HeaderFooter& operator[](HeaderFooterKind kind) { return headersAndFooters[static_cast<size_t>(kind)]; }
+    const HeaderFooter& operator[](HeaderFooterKind kind) const { return headersAndFooters[static_cast<size_t>(kind)]; }
+
+    // Between the left and the right margin.
+    int32_t TextWidth() const { return pageWidth - leftMargin - rightMargin; }
+    // Of one column; 0 when the columns differ.
+    int32_t ColumnWidth() const;
+
+    // Keeps the formats in which the host can number pages; any other means decimal.
+    void SetPageNumberFormat(std::optional<ListNumberFormat> format);
+    // Makes the values as read into a page that can be laid out.
+    void Normalize();
+};
+
+}  // namespace kvdocx

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "import/sections/section_record.h"
-#include "import/text/story.h"
 
 #include <span>
 #include <vector>
@@ -21,9 +20,6 @@ public:
     uint32_t CurrentIndex() const { return current_; }
     bool HasNext() const { return current_ + 1 < sections_.size(); }
     void MoveTo(uint32_t index) { current_ = index; }
-
-    // The width that the story's text has in the current section.
-    int32_t ComputeAvailableTextWidth(const Story& story) const;
 
 private:
     std::vector<SectionRecord> sections_;

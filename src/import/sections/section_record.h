@@ -2,18 +2,13 @@
 #pragma once
 
 #include "foundation/vocabulary/enum_values.h"
+#include "hostdata/section_formats.h"
 #include "import/text/text_block.h"
-
-#include <array>
-#include <memory>
-#include <string>
-#include <vector>
 
 namespace kvdocx {
 
-// The four kinds that the host knows, in the order in which it stores them. It has none for even pages.
-enum class HeaderFooterKind { Header, FirstPageHeader, Footer, FirstPageFooter };
-constexpr size_t HeaderFooterKindCount = 4;
+// In the order in which they are read.
+constexpr std::array HeaderFooterSlots = {DefaultHeader, DefaultFooter, FirstPageHeader, FirstPageFooter};
 
 struct HeaderFooter {
     std::u16string partName;
@@ -49,22 +44,18 @@ struct SectionRecord {
     int32_t columnSpacing = 720;      // of equal columns
     std::vector<TextColumn> columns;  // of unequal width
 
-    ListNumberFormat pageNumberFormat = ListNumberFormat::decimal;
+    HostListKind pageNumberFormat = HostListKind::Arabic;
     std::optional<int32_t> pageNumberStart;
 
     bool titlePage = false;
-    std::array<HeaderFooter, HeaderFooterKindCount> headersAndFooters;
-
-    HeaderFooter& operator[](HeaderFooterKind kind) { return headersAndFooters[static_cast<size_t>(kind)]; }
-    const HeaderFooter& operator[](HeaderFooterKind kind) const { return headersAndFooters[static_cast<size_t>(kind)]; }
+    PerHeaderFooter<HeaderFooter> headersAndFooters;
 
     // Between the left and the right margin.
     int32_t TextWidth() const { return pageWidth - leftMargin - rightMargin; }
     // Of one column; 0 when the columns differ.
     int32_t ColumnWidth() const;
+    PageSetup Page() const;
 
-    // Keeps the formats in which the host can number pages; any other means decimal.
-    void SetPageNumberFormat(std::optional<ListNumberFormat> format);
     // Makes the values as read into a page that can be laid out.
     void Normalize();
 };

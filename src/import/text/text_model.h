@@ -2,12 +2,12 @@
 // Positions are 1-based and inclusive at both ends.
 #pragma once
 
-#include "foundation/tagged_list.h"
-#include "hostdata/text_block_records.h"
+#include "hostdata/tagged_list.h"
 #include "import/drawings/anchor_record.h"
 #include "import/drawings/picture_record.h"
 #include "import/text/format_list.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -29,22 +29,13 @@ struct ParagraphRange {
     uint32_t section = 0;  // 1-based; 0 outside the body
 };
 
-// The hyperlink, bookmark, field or page number that a run belongs to.
-struct Marker {
-    uint16_t id = 0;
-    HostMarkerKind kind = HostMarkerKind::None;
-
-    explicit operator bool() const { return id != 0; }
-    bool operator==(const Marker&) const = default;
-};
-
 struct RunAttributes {
     uint32_t formatIndex = 0;
     uint32_t colour = 0;
     uint32_t background = 0;
     int16_t baselineOffset = 0;
     uint16_t styleNumber = 0;
-    Marker marker;
+    uint32_t marker = 0;  // the hyperlink, bookmark, field or page number that the run belongs to
 
     bool operator==(const RunAttributes&) const = default;
 };
@@ -55,15 +46,12 @@ struct CharacterRun {
     RunAttributes attributes;
 
     uint32_t End() const { return first + length; }
-    uint32_t LastPosition() const { return length == 0 ? first : End() - 1; }
-    bool SameAttributes(const CharacterRun& other) const { return attributes == other.attributes; }
 };
 
-// A row's own cells are followed by the cells of the tables nested in it, and the row by their rows.
+// A row is followed by the rows of the tables nested in it.
 struct TableRowRange {
     uint32_t cellCount = 0;
     uint32_t firstCell = 0;
-    uint32_t endCell = 0;  // after the nested cells
 };
 
 struct TableCellRange {
@@ -73,6 +61,21 @@ struct TableCellRange {
     int32_t width = 0;
     uint32_t formatIndex = 0;
 };
+
+struct TextSpan {
+    uint32_t first = 0;
+    uint32_t last = 0;
+};
+
+// Of records in text order, those whose position lies in the span.
+auto InSpan(auto& records, TextSpan span, auto position)
+{
+    return std::span(std::ranges::lower_bound(records, span.first, {}, position),
+                     std::ranges::upper_bound(records, span.last, {}, position));
+}
+
+// The runs of the span, cut at its ends.
+std::vector<CharacterRun> RunsIn(std::span<const CharacterRun> runs, TextSpan span);
 
 // Runs and paragraphs cover the text without gaps. Formats and marker entries that edits leave unused stay here;
 // a block takes only those that it refers to.
@@ -93,12 +96,22 @@ struct TextModel {
     // The text up to the end of the last closed paragraph, and of the last closed run.
     uint32_t CommittedParagraphLength() const { return paragraphs.empty() ? 0 : paragraphs.back().last; }
     uint32_t CommittedRunLength() const { return runs.empty() ? 0 : runs.back().End() - 1; }
+    TextSpan SpanOf(const TableRowRange& row) const
+    {
+        return {tableCells[row.firstCell].first, tableCells[row.firstCell + row.cellCount - 1].last};
+    }
 
     // Close the run, or the paragraph, that ends at the end of the text.
     void AddRun(const RunAttributes& attributes);
+    void AppendRun(const RunAttributes& attributes, uint32_t length);
     void AddParagraph(const ParagraphFormatRecord& format, uint16_t styleNumber, uint32_t section);
 
-    // Of neighbouring empty runs one stays: the first that carries a marker, else the first.
+    // Replaces the text from the given position on with these pieces of it, each of whole paragraphs. What belongs
+    // to the text moves with it, or goes with it.
+    void MoveParagraphs(uint32_t start, std::span<const TextSpan> pieces);
+
+    // Of neighbouring empty runs one stays: the first that carries a marker, else the first. The run of a bookmark
+    // whose entry was removed goes too.
     void RemoveEmptyRuns();
     // Numbers the markers 1, 2, 3 ... in text order and drops the entries that no run carries.
     void RenumberMarkers();

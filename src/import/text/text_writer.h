@@ -1,16 +1,12 @@
 // Puts characters into the story and closes its runs and paragraphs with the formatting in force.
 #pragma once
 
-#include "import/text/story.h"
-
-#include <string_view>
+#include "import/fonts/font_selector.h"
+#include "import/properties/working_properties.h"
+#include "import/sections/section_list.h"
+#include "import/styles/style_sheet.h"
 
 namespace kvdocx {
-
-class FontSelector;
-class SectionList;
-class StyleSheet;
-struct WorkingProperties;
 
 enum class Flush {
     IfText,
@@ -22,7 +18,7 @@ enum class ParagraphMark { Ordinary, Final };
 
 class TextWriter {
 public:
-    TextWriter(Story& story, WorkingProperties& working, FontSelector& fonts, const StyleSheet& styles,
+    TextWriter(Story& story, WorkingProperties& working, const FontSelector& fonts, const StyleSheet& styles,
                const SectionList& sections);
 
     // False in a hidden run and where a field hides its text.
@@ -39,18 +35,19 @@ public:
     // A change of font or character set closes the pending run.
     void SelectFontForCharacter(char16_t character);
     void SelectFontForParagraphMark() { SelectFontForCharacter(u'\r'); }
+    void ResetFontSelection() { selection_ = {}; }
     void FlushRun(Flush flush = Flush::IfText);
 
 private:
-    void AddParagraphRecord();
     uint16_t RunStyleNumber() const;
     uint16_t ParagraphStyleNumber() const;
 
     Story& story_;
     WorkingProperties& working_;
-    FontSelector& fonts_;
+    const FontSelector& fonts_;
     const StyleSheet& styles_;
     const SectionList& sections_;
+    FontSelection selection_;
 };
 
 }  // namespace kvdocx

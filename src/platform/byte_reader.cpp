@@ -1,6 +1,13 @@
-#include "foundation/byte_reader.h"
+#include "platform/byte_reader.h"
+
+#include <stdexcept>
 
 namespace kvdocx {
+
+void ThrowBeyondEnd()
+{
+    throw std::out_of_range("beyond the end of the block");
+}
 
 std::u16string ByteReader::ReadText(uint32_t length)
 {

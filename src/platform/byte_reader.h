@@ -1,13 +1,12 @@
 // The checked cursor through which all untrusted bytes are read.
 #pragma once
 
-#include "foundation/error.h"
-
 #include <bit>
 #include <cstdint>
 #include <cstring>
 #include <span>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -18,14 +17,27 @@ static_assert(std::endian::native == std::endian::little, "records are copied as
 using Bytes = std::vector<uint8_t>;
 using ByteView = std::span<const uint8_t>;
 
+// Throws std::out_of_range, which the exports report as an internal failure.
+[[noreturn]] void ThrowBeyondEnd();
+
 template <typename T>
 concept StoredRecord = std::is_trivially_copyable_v<T>;
 
-// Reading beyond the end raises ResultCode::InternalFailure; code that must not raise asks Has() first.
+inline ByteView AsBytes(std::string_view text)
+{
+    return {reinterpret_cast<const uint8_t*>(text.data()), text.size()};
+}
+
+inline std::string_view AsChars(ByteView bytes)
+{
+    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+}
+
+// Reading beyond the end throws; code that must not throw asks Has() first.
 class ByteReader {
 public:
     ByteReader() = default;
-    explicit ByteReader(ByteView bytes) : bytes_(bytes) {}
+    explicit ByteReader(ByteView bytes, uint64_t position = 0) : bytes_(bytes) { Seek(position); }
 
     size_t Position() const { return position_; }
     size_t Remaining() const { return bytes_.size() - position_; }
@@ -35,14 +47,14 @@ public:
     void Seek(uint64_t position)
     {
         if (position > bytes_.size())
-            RaiseError(ResultCode::InternalFailure);
+            ThrowBeyondEnd();
         position_ = static_cast<size_t>(position);
     }
 
     ByteView ReadBytes(uint64_t size)
     {
         if (!Has(size))
-            RaiseError(ResultCode::InternalFailure);
+            ThrowBeyondEnd();
         const ByteView taken = bytes_.subspan(position_, static_cast<size_t>(size));
         position_ += taken.size();
         return taken;

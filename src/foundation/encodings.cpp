@@ -1,0 +1,85 @@
+#include "foundation/encodings.h"
+
+#include "foundation/text.h"
+
+#include <algorithm>
+
+namespace kvdocx {
+namespace {
+
+constexpr char32_t FirstSupplementary = 0x10000;
+
+// Bytes 0x80 to 0x9F; all others are their own code.
+constexpr uint8_t Cp1252TableStart = 0x80;
+constexpr char16_t Cp1252Table[] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+}  // namespace
+
+char32_t TakeCodePoint(std::u16string_view& text)
+{
+    const char16_t first = text.front();
+    text.remove_prefix(1);
+    if (IsHighSurrogate(first) && !text.empty() && IsLowSurrogate(text.front())) {
+        const char16_t second = text.front();
+        text.remove_prefix(1);
+        return FirstSupplementary + ((first & 0x3FF) << 10 | (second & 0x3FF));
+    }
+    return IsHighSurrogate(first) || IsLowSurrogate(first) ? ReplacementCharacter : first;
+}
+
+void AppendUtf8(std::string& output, char32_t character)
+{
+    constexpr char32_t LeadBits[] = {0x00, 0xC0, 0xE0, 0xF0};
+    const int trailing = (character >= 0x80) + (character >= 0x800) + (character >= FirstSupplementary);
+    output += static_cast<char>(LeadBits[trailing] | character >> (6 * trailing));
+    for (int i = trailing - 1; i >= 0; --i)
+        output += static_cast<char>(0x80 | (character >> (6 * i) & 0x3F));
+}
+
+std::string ToUtf8(std::u16string_view text)
+{
+    std::string output;
+    while (!text.empty())
+        AppendUtf8(output, TakeCodePoint(text));
+    return output;
+}
+
+char16_t* DecodeUtf8(std::string_view input, char16_t* output)
+{
+    for (size_t i = 0; i < input.size();) {
+        const auto lead = static_cast<uint8_t>(input[i++]);
+        if (lead < 0x80) {
+            *output++ = lead;
+            continue;
+        }
+        const int length = std::countl_one(lead);
+        char32_t character = lead & (0x7F >> length);
+        for (int k = 1; k < length && i < input.size(); ++k)
+            character = character << 6 | (input[i++] & 0x3F);
+        if (character >= FirstSupplementary) {
+            *output++ = static_cast<char16_t>(0xD800 | (character - FirstSupplementary) >> 10);
+            character = 0xDC00 | (character & 0x3FF);
+        }
+        *output++ = static_cast<char16_t>(character);
+    }
+    return output;
+}
+
+char16_t Cp1252Character(uint8_t byte)
+{
+    const size_t index = size_t{byte} - Cp1252TableStart;
+    return index < std::size(Cp1252Table) ? Cp1252Table[index] : char16_t{byte};
+}
+
+std::u16string ConvertCp1252ToUtf16(ByteView bytes)
+{
+    std::u16string text(bytes.size(), u'\0');
+    std::ranges::transform(bytes, text.begin(), Cp1252Character);
+    return text;
+}
+
+}  // namespace kvdocx

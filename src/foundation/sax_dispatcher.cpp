@@ -1,0 +1,144 @@
+#include "foundation/sax_dispatcher.h"
+
+#include "foundation/error.h"
+#include "foundation/numbers.h"
+
+namespace kvdocx {
+
+using Event = XmlRecording::Event;
+
+bool SaxDispatcher::Dispatch(const XmlRecording& recording, ElementRecord root, Handler children, Handler end)
+{
+    if (recording_)
+        RaiseError(ResultCode::InternalFailure);
+    if (recording.units.empty() || !root.Is(recording.NamespaceAt(0), recording.TokenAt<ElementToken>(0)))
+        return false;
+    recording_ = &recording;
+    EnterElement(children, end);
+    for (size_t event = NextEvent(0); event < recording.units.size();) {
+        if (recording.EventAt(event) == Event::Start) {
+            event = StartElement(event);
+            continue;
+        }
+        if (recording.EventAt(event) == Event::End)
+            EndElement();
+        event = NextEvent(event);
+    }
+    recording_ = nullptr;
+    return true;
+}
+
+// Returns the event to go on with.
+size_t SaxDispatcher::StartElement(size_t event)
+{
+    element_ = {recording_->NamespaceAt(event), recording_->TokenAt<ElementToken>(event)};
+    start_ = event;
+    attributeCursor_ = NextEvent(event);
+
+    const size_t depth = frames_.size();
+    if (startHandler_ && element_.space != UnknownNamespace && element_.space != NamespaceId::MarkupCompatibility)
+        startHandler_();
+
+    const size_t end = event + recording_->LengthAt(event);
+    if (frames_.size() == depth)
+        return end;
+    if (startHandler_)
+        return NextEvent(event);
+
+    if (textHandler_)
+        DeliverText(event, end);
+    textHandler_ = {};
+    EndElement();
+    return end;
+}
+
+void SaxDispatcher::EndElement()
+{
+    const HandlerFrame frame = frames_.back();
+    frames_.pop_back();
+    startHandler_ = frame.enclosing;
+    if (frame.end)
+        frame.end();
+}
+
+void SaxDispatcher::DeliverText(size_t first, size_t end) const
+{
+    for (size_t event = first; event < end; event = NextEvent(event)) {
+        if (recording_->EventAt(event) == Event::Text)
+            textHandler_(recording_->TextAt(event));
+    }
+}
+
+size_t SaxDispatcher::NextEvent(size_t event) const
+{
+    switch (recording_->EventAt(event)) {
+    case Event::Start: return event + XmlRecording::HeaderLength;
+    case Event::End: return event + 1;
+    default: return event + XmlRecording::HeaderLength + recording_->LengthAt(event);
+    }
+}
+
+XmlRecording SaxDispatcher::CaptureElement() const
+{
+    return {recording_->units.substr(start_, recording_->LengthAt(start_))};
+}
+
+std::optional<Attribute> SaxDispatcher::AttributeAt(size_t& event) const
+{
+    if (recording_->EventAt(event) != Event::Attribute)
+        return std::nullopt;
+    const Attribute attribute{recording_->NamespaceAt(event), recording_->TokenAt<AttributeToken>(event),
+                              recording_->TextAt(event)};
+    event = NextEvent(event);
+    return attribute;
+}
+
+std::optional<Attribute> SaxDispatcher::NextAttribute()
+{
+    return AttributeAt(attributeCursor_);
+}
+
+std::optional<std::u16string_view> SaxDispatcher::FindAttribute(AttributeToken token) const
+{
+    size_t event = NextEvent(start_);
+    while (const auto attribute = AttributeAt(event)) {
+        if (attribute->token == token)
+            return attribute->value;
+    }
+    return std::nullopt;
+}
+
+std::optional<int32_t> SaxDispatcher::ReadInt(AttributeToken token) const
+{
+    const auto value = FindAttribute(token);
+    return value ? std::optional(ParseIntSaturated(*value)) : std::nullopt;
+}
+
+bool SaxDispatcher::ReadBoolVal() const
+{
+    const auto value = ReadVal();
+    return !value || ParseOnOffOrTrue(*value);
+}
+
+void SaxDispatcher::EnterElement(Handler children, Handler end)
+{
+    frames_.push_back({startHandler_, end});
+    startHandler_ = children;
+}
+
+void SaxDispatcher::EnterTextElement(TextHandler text, Handler end)
+{
+    EnterElement({}, end);
+    textHandler_ = text;
+}
+
+void SaxDispatcher::CollectText(std::u16string& text, Handler end)
+{
+    text.clear();
+    const auto appendCharacters = [](void* target, std::u16string_view piece) {
+        *static_cast<std::u16string*>(target) += piece;
+    };
+    EnterTextElement({&text, appendCharacters}, end);
+}
+
+}  // namespace kvdocx

@@ -1,0 +1,84 @@
+// Small operations on UTF-16 text.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+namespace kvdocx {
+
+constexpr bool IsAsciiDigit(char16_t c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+constexpr bool IsAsciiLower(char16_t c)
+{
+    return c >= u'a' && c <= u'z';
+}
+
+constexpr bool IsAsciiUpper(char16_t c)
+{
+    return c >= u'A' && c <= u'Z';
+}
+
+constexpr bool IsAsciiLetter(char16_t c)
+{
+    return IsAsciiLower(c) || IsAsciiUpper(c);
+}
+
+constexpr bool IsHighSurrogate(char16_t c)
+{
+    return c >= 0xD800 && c <= 0xDBFF;
+}
+
+constexpr bool IsLowSurrogate(char16_t c)
+{
+    return c >= 0xDC00 && c <= 0xDFFF;
+}
+
+std::u16string ToUpperAscii(std::u16string_view text);
+std::u16string ToLowerAscii(std::u16string_view text);
+char16_t ToUpperWideChar(char16_t character);
+// Removes U+0020, and no other blank, at both ends.
+std::u16string_view TrimSpaces(std::u16string_view text);
+// At most so many units, and never half of a surrogate pair.
+std::u16string_view CutText(std::u16string_view text, size_t length);
+void ReplaceChar(std::u16string& text, char16_t from, char16_t to);
+std::u16string ReplaceAll(std::u16string_view text, char16_t from, std::u16string_view to);
+
+// For parsers that eat their text from the front.
+bool SkipPrefix(std::u16string_view& text, std::u16string_view prefix);
+
+std::u16string_view TakeWhile(std::u16string_view& text, const auto& accept)
+{
+    size_t length = 0;
+    while (length < text.size() && accept(text[length]))
+        ++length;
+    const std::u16string_view taken = text.substr(0, length);
+    text.remove_prefix(length);
+    return taken;
+}
+
+// Takes the text before the delimiter and skips the delimiter; without one, takes all.
+std::u16string_view TakeUntil(std::u16string_view& text, char16_t delimiter);
+void SkipSpaces(std::u16string_view& text);
+
+std::u16string Widen(std::string_view ascii);
+
+// A hash map that can be searched with a view.
+struct TextHash : std::hash<std::u16string_view> {
+    using is_transparent = void;
+};
+
+template <typename Value>
+using TextMap = std::unordered_map<std::u16string, Value, TextHash, std::equal_to<>>;
+
+// The value under a key, or null.
+auto* FindIn(auto& map, const auto& key)
+{
+    const auto found = map.find(key);
+    return found == map.end() ? nullptr : &found->second;
+}
+
+}  // namespace kvdocx

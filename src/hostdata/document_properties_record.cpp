@@ -1,0 +1,123 @@
+#include "hostdata/document_properties_record.h"
+
+#include "foundation/narrow.h"
+#include "foundation/text.h"
+#include "hostdata/string_pool.h"
+
+namespace kvdocx {
+namespace {
+
+uint16_t StoredSize(std::u16string_view text)
+{
+    return CheckedCount<uint16_t>((text.size() + 1) * sizeof(char16_t));
+}
+
+void WriteStyle(ByteWriter& out, const HostStyleEntry& style)
+{
+    HostStyleRecord record = style.record;
+    record.nameSize = StoredSize(style.name);
+    record.size = sizeof record + record.nameSize;
+    out.Write(record);
+    out.WriteString(style.name);
+}
+
+void WriteRecord(ByteWriter& out, const DocumentPropertiesRecord& record, HostDocumentProperties header,
+                 std::u16string_view title, std::u16string_view baseLocation)
+{
+    const auto writeStrings = [&](ByteWriter& table) { WriteStringList(table, record.strings); };
+    header.titleSize = title.empty() ? 0 : StoredSize(title);
+    header.baseLocationSize = baseLocation.empty() ? 0 : StoredSize(baseLocation);
+    header.styleCount = CheckedCount<int16_t>(record.styles.size());
+    header.stringCount = CheckedCount<int16_t>(record.strings.size());
+    header.stringTableSize = CheckedSize(MeasureBytes(writeStrings));
+
+    const auto writeContent = [&](ByteWriter& content) {
+        content.Write(header);
+        for (const std::u16string_view text : {title, baseLocation}) {
+            if (!text.empty())
+                content.WriteString(text);
+        }
+        for (const HostStyleEntry& style : record.styles)
+            WriteStyle(content, style);
+        writeStrings(content);
+    };
+    out.WriteZeros(sizeof(uint32_t));
+    out.Write(CheckedSize(MeasureBytes(writeContent)));
+    writeContent(out);
+}
+
+std::vector<HostStyleEntry> ReadStyleRecords(ByteReader& reader, uint16_t count)
+{
+    std::vector<HostStyleEntry> styles;
+    while (styles.size() < count) {
+        ByteReader style(reader.ReadBytes(reader.Peek<uint32_t>()));
+        const auto record = style.Read<HostStyleRecord>();
+        styles.push_back({record, style.ReadStringField(record.nameSize)});
+    }
+    return styles;
+}
+
+std::vector<std::u16string> ReadStringTable(ByteReader table, uint16_t count)
+{
+    std::vector<std::u16string> strings;
+    while (strings.size() < count)
+        strings.push_back(table.ReadString());
+    return strings;
+}
+
+}  // namespace
+
+HostCharacterFormat HostStyleEntry::CharacterFormat() const
+{
+    return {FontRecord(record.font, record.face), record.baselineOffset, record.colour, record.background};
+}
+
+std::u16string_view CutToSizeField(std::u16string_view text)
+{
+    constexpr size_t MaxLength = UINT16_MAX / sizeof(char16_t) - 1;
+    return CutText(text, MaxLength);
+}
+
+void DocumentPropertiesRecord::Serialize(ByteWriter& out) const
+{
+    WriteRecord(out, *this, header, title, baseLocation);
+}
+
+void DocumentPropertiesRecord::SerializeForFrame(ByteWriter& out, const HostDocumentProperties& frame) const
+{
+    WriteRecord(out, *this, frame, {}, {});
+}
+
+ByteView ReadPropertiesBytes(ByteReader& reader)
+{
+    reader.Skip(sizeof(uint32_t));
+    return reader.ReadBytes(reader.Read<uint32_t>());
+}
+
+std::optional<HostDocumentProperties> ReadPropertiesHeader(ByteView bytes)
+{
+    if (bytes.size() < sizeof(HostDocumentProperties))
+        return std::nullopt;
+    const auto header = ByteReader(bytes).Read<HostDocumentProperties>();
+    if (header.headerLength < sizeof header ||
+        size_t{header.headerLength} + header.titleSize + header.baseLocationSize > bytes.size())
+        return std::nullopt;
+    return header;
+}
+
+DocumentPropertiesRecord ReadDocumentProperties(ByteView bytes, uint16_t hostVersion)
+{
+    const auto header = ReadPropertiesHeader(bytes);
+    if (!header)
+        return {};
+    ByteReader reader(bytes, header->headerLength);
+    DocumentPropertiesRecord record{*header};
+    record.title = reader.ReadStringField(header->titleSize);
+    record.baseLocation = reader.ReadStringField(header->baseLocationSize);
+    record.styles = ReadStyleRecords(reader, header->styleCount);
+    if (hostVersion >= HostVersion1500 && header->stringCount != 0)
+        record.strings = ReadStringTable(ByteReader(reader.ReadBytes(header->stringTableSize)), header->stringCount);
+    return record;
+}
+
+}  // namespace kvdocx

@@ -1,0 +1,43 @@
+// Counts the paragraphs of lists as WordprocessingML does.
+#pragma once
+
+#include "import/numbering/list_records.h"
+
+#include <set>
+
+namespace kvdocx {
+
+// A paragraph's place in its list.
+struct ListItem {
+    const ListLevelRecord* level = nullptr;
+    const ListLevelRecord* higherLevel = nullptr;  // the one above it in this list
+    const AbstractNumRecord* list = nullptr;
+    int32_t number = 0;
+    bool restarts = false;
+
+    // Legal numbering shows every number in decimal.
+    std::optional<ListNumberFormat> Format() const
+    {
+        return level->isLegal ? ListNumberFormat::decimal : level->format;
+    }
+    bool IsNumbered() const { return Format() != ListNumberFormat::bullet && Format() != ListNumberFormat::none; }
+};
+
+class ListCounters {
+public:
+    explicit ListCounters(const ListDefinitions& lists) : lists_(lists) {}
+
+    // Nothing when the num defines no such level.
+    std::optional<ListItem> CountParagraph(const NumRecord& num, int32_t level);
+    void ResetListStates();
+
+private:
+    void ApplyStartOverride(const LevelOverrideRecord& record, LevelCounter& counter, ListItem& item);
+
+    const ListDefinitions& lists_;
+    // Nums of one abstract list count together; a num without one counts alone.
+    std::map<const void*, ListState> states_;
+    std::set<const LevelOverrideRecord*> appliedOverrides_;
+};
+
+}  // namespace kvdocx

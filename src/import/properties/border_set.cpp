@@ -1,0 +1,47 @@
+#include "import/properties/border_set.h"
+
+#include "foundation/narrow.h"
+#include "hostdata/format_records.h"
+
+namespace kvdocx {
+
+uint16_t Border::WidthOfLines(int lines) const
+{
+    constexpr int64_t Eighths = 8;
+    return Saturate<uint16_t>((int64_t{size} * lines * TwipsPerPoint + Eighths / 2) / Eighths);
+}
+
+std::optional<Side> SideOf(ElementToken token)
+{
+    switch (token) {
+    case ElementToken::top: return TopSide;
+    case ElementToken::left: return LeftSide;
+    case ElementToken::bottom: return BottomSide;
+    case ElementToken::right: return RightSide;
+    case ElementToken::between:
+    case ElementToken::insideH: return InsideH;
+    case ElementToken::bar:
+    case ElementToken::insideV: return InsideV;
+    default: return std::nullopt;
+    }
+}
+
+Border ReadBorderAttributes(SaxDispatcher& sax)
+{
+    return {sax.ReadEnum<BorderStyle>().value_or(BorderStyle::none),
+            Saturate<uint16_t>(int64_t{sax.ReadInt(AttributeToken::space).value_or(0)} * TwipsPerPoint),
+            sax.ReadInt(AttributeToken::sz).value_or(0)};
+}
+
+uint16_t BorderWidthToTwips(const Border& border)
+{
+    constexpr uint16_t LineWithoutSize = 15;
+    if (!border.IsVisible())
+        return 0;
+    const uint16_t lines = border.style == BorderStyle::triple ? 3 : border.style == BorderStyle::double_ ? 2 : 1;
+    if (border.size == 0)
+        return lines * LineWithoutSize;
+    return border.WidthOfLines(border.style == BorderStyle::thick ? 2 : lines);
+}
+
+}  // namespace kvdocx

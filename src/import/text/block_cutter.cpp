@@ -1,0 +1,145 @@
+#include "import/text/block_cutter.h"
+
+#include "foundation/error.h"
+#include "foundation/text.h"
+
+namespace kvdocx {
+namespace {
+
+constexpr uint32_t UncutLength = 30'000;
+constexpr uint32_t ShortBlock = 10'000;
+constexpr uint32_t UsualBlock = 20'000;
+constexpr uint32_t LongBlock = 60'000;
+constexpr uint32_t LineBreakSearchEnd = 40'000;
+
+struct Candidate {
+    uint32_t position;
+    bool isRowEnd;
+};
+
+// Before each table, after each of its rows, and at the end.
+std::vector<Candidate> FindCandidates(const TextModel& model)
+{
+    std::vector<Candidate> candidates;
+    uint32_t end = 0;
+    for (const TableRowRange& row : model.tableRows) {
+        const TextSpan span = model.SpanOf(row);
+        if (span.last <= end)
+            continue;
+        if (span.first > end + 1)
+            candidates.push_back({span.first - 1, false});
+        end = span.last;
+        candidates.push_back({end, true});
+    }
+    if (!candidates.empty() && end + 1 == model.Length())
+        candidates.back().position = model.Length();
+    else
+        candidates.push_back({model.Length(), false});
+    return candidates;
+}
+
+class BlockCutter {
+public:
+    explicit BlockCutter(const TextModel& model) : model_(model), candidates_(FindCandidates(model)) {}
+
+    std::vector<BlockSpan> Cut()
+    {
+        std::vector<BlockSpan> blocks;
+        // A terminator that is left alone needs no block, unless a bookmark stands before it.
+        while (done_ == 0 || model_.runs.back().End() > done_ + 1 || model_.runs.back().first == done_ + 1) {
+            blocks.push_back(model_.Length() - done_ <= UncutLength ? UpTo(model_.Length()) : NextBlock());
+            done_ = blocks.back().last;
+            while (next_ < candidates_.size() && candidates_[next_].position <= done_)
+                ++next_;
+        }
+        return blocks;
+    }
+
+private:
+    BlockSpan UpTo(uint32_t last, BlockSpan::Ending ending = {}) const { return {{done_ + 1, last}, ending}; }
+    uint32_t LengthTo(uint32_t position) const { return position - done_; }
+    bool Fits(uint32_t position) const
+    {
+        return LengthTo(std::min(position, model_.Length() - 1)) <= HostTextBlock::MaxLength;
+    }
+
+    BlockSpan NextBlock() const
+    {
+        size_t index = next_;
+        while (LengthTo(candidates_[index].position) < ShortBlock)
+            ++index;
+        const Candidate candidate = candidates_[index];
+        if (LengthTo(candidate.position) <= UsualBlock)
+            return UpTo(candidate.position);
+        if (index != next_)
+            return UpTo(candidates_[index - 1].position);
+        if (!candidate.isRowEnd)
+            return CutAtParagraph(candidate.position);
+        if (!Fits(candidate.position))
+            RaiseError(ResultCode::InternalFailure);
+        return UpTo(candidate.position);
+    }
+
+    BlockSpan CutAtParagraph(uint32_t candidate) const
+    {
+        const auto paragraphs = InSpan(model_.paragraphs, {done_ + 1, candidate}, &ParagraphRange::last);
+        if (const uint32_t end = paragraphs.front().last; LengthTo(end) > UsualBlock)
+            return LengthTo(end) <= LongBlock ? UpTo(end) : CutInsideParagraph();
+
+        uint32_t previous = 0;
+        std::optional<uint32_t> best;
+        for (const ParagraphRange& paragraph : paragraphs) {
+            if (paragraph.last == candidate && Fits(candidate))
+                return UpTo(candidate);
+            if (LengthTo(paragraph.last) >= LongBlock)
+                break;
+            previous = paragraph.last;
+            if (!IsInsideMarker(paragraph.last))
+                best = paragraph.last;
+            if (best && LengthTo(*best) >= UsualBlock)
+                break;
+        }
+        return UpTo(best.value_or(previous));
+    }
+
+    BlockSpan CutInsideParagraph() const
+    {
+        const std::u16string_view text = CutText(std::u16string_view(model_.text).substr(done_), LongBlock);
+        const size_t lineBreak = text.rfind(ControlCode::LineBreak);
+        if (lineBreak != std::u16string_view::npos && lineBreak >= LineBreakSearchEnd)
+            return UpTo(done_ + static_cast<uint32_t>(lineBreak) + 1, BlockSpan::Ending::AtLineBreak);
+        return UpTo(done_ + static_cast<uint32_t>(text.size()), BlockSpan::Ending::InsideText);
+    }
+
+    bool IsInsideMarker(uint32_t position) const
+    {
+        return std::ranges::upper_bound(model_.runs, position, {}, &CharacterRun::End)->attributes.marker != 0;
+    }
+
+    const TextModel& model_;
+    std::vector<Candidate> candidates_;
+    size_t next_ = 0;    // the first candidate after what is done
+    uint32_t done_ = 0;  // characters
+};
+
+}  // namespace
+
+std::vector<BlockSpan> CutStory(const TextModel& model)
+{
+    return BlockCutter(model).Cut();
+}
+
+BlockSpan Truncate(const TextModel& model)
+{
+    uint32_t cut = HostTextBlock::MaxLength;
+    if (model.Length() <= cut + 1)
+        return {{1, model.Length()}};
+    const auto row =
+        std::ranges::find_if(model.tableRows, [&](const TableRowRange& r) { return model.SpanOf(r).last > cut; });
+    if (row != model.tableRows.end())
+        cut = std::min(cut, model.SpanOf(*row).first - 1);
+    const auto paragraphs = InSpan(model.paragraphs, {1, cut}, &ParagraphRange::last);
+    return {{1, paragraphs.empty() ? 0 : paragraphs.back().last}};
+}
+
+}  // namespace kvdocx

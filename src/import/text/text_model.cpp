@@ -1,0 +1,126 @@
+#include "import/text/text_model.h"
+
+#include <utility>
+
+namespace kvdocx {
+namespace {
+
+// Takes the records from the given position on out of a list that is in text order.
+template <typename Record>
+std::vector<Record> CutTail(std::vector<Record>& records, uint32_t start, auto position)
+{
+    const auto first = std::ranges::lower_bound(records, start, {}, position);
+    std::vector<Record> tail(std::make_move_iterator(first), std::make_move_iterator(records.end()));
+    records.erase(first, records.end());
+    return tail;
+}
+
+template <typename Record>
+void AppendMoved(std::vector<Record>& records, std::vector<Record>& tail, TextSpan piece, uint32_t target)
+{
+    for (Record& record : InSpan(tail, piece, &Record::position))
+        records.emplace_back(record).position += target - piece.first;
+}
+
+// The position of its last character, or where it stands when it has none.
+uint32_t LastPosition(const CharacterRun& run)
+{
+    return run.length == 0 ? run.first : run.End() - 1;
+}
+
+}  // namespace
+
+void ParagraphFormatRecord::ClearListAndBorders()
+{
+    list = {};
+    paragraph.borders = {};
+}
+
+std::vector<CharacterRun> RunsIn(std::span<const CharacterRun> runs, TextSpan span)
+{
+    std::vector<CharacterRun> result;
+    for (auto run = std::ranges::lower_bound(runs, span.first, {}, LastPosition);
+         run != runs.end() && run->first <= span.last; ++run) {
+        const uint32_t first = std::max(run->first, span.first);
+        result.push_back({first, std::min(run->End(), span.last + 1) - first, run->attributes});
+    }
+    return result;
+}
+
+void TextModel::AddRun(const RunAttributes& attributes)
+{
+    AppendRun(attributes, Length() - CommittedRunLength());
+}
+
+void TextModel::AppendRun(const RunAttributes& attributes, uint32_t length)
+{
+    if (!runs.empty() && runs.back().attributes == attributes)
+        runs.back().length += length;
+    else
+        runs.push_back({CommittedRunLength() + 1, length, attributes});
+}
+
+void TextModel::AddParagraph(const ParagraphFormatRecord& format, uint16_t styleNumber, uint32_t section)
+{
+    paragraphs.push_back(
+        {CommittedParagraphLength() + 1, Length(), paragraphFormats.FindOrAdd(format), styleNumber, section});
+}
+
+void TextModel::MoveParagraphs(uint32_t start, std::span<const TextSpan> pieces)
+{
+    const std::u16string oldText = text.substr(start - 1);
+    const TextSpan end{Length() + 1, Length() + 1};  // bookmarks and anchors may stand after the text
+    const auto oldParagraphs = CutTail(paragraphs, start, &ParagraphRange::first);
+    const auto oldRuns = CutTail(runs, start, LastPosition);
+    auto oldPictures = CutTail(pictures, start, &PictureRecord::position);
+    auto oldAnchors = CutTail(anchors, start, &AnchorRecord::position);
+    text.resize(start - 1);
+
+    const auto appendRuns = [&](TextSpan piece) {
+        for (const CharacterRun& run : RunsIn(oldRuns, piece))
+            AppendRun(run.attributes, run.length);
+    };
+    appendRuns({1, start - 1});
+    for (const TextSpan piece : pieces) {
+        const uint32_t target = Length() + 1;
+        text.append(oldText, piece.first - start, piece.last - piece.first + 1);
+        for (ParagraphRange paragraph : InSpan(oldParagraphs, piece, &ParagraphRange::first)) {
+            paragraph.first += target - piece.first;
+            paragraph.last += target - piece.first;
+            paragraphs.push_back(paragraph);
+        }
+        appendRuns(piece);
+        AppendMoved(pictures, oldPictures, piece, target);
+        AppendMoved(anchors, oldAnchors, piece, target);
+    }
+    appendRuns(end);
+    AppendMoved(anchors, oldAnchors, end, Length() + 1);
+}
+
+void TextModel::RemoveEmptyRuns()
+{
+    for (const CharacterRun& run : std::exchange(runs, {})) {
+        const uint32_t marker = run.attributes.marker;
+        if (marker != 0 && !markerEntries.Contains(marker))
+            continue;
+        if (run.length != 0 || runs.empty() || runs.back().length != 0)
+            AppendRun(run.attributes, run.length);
+        else if (marker != 0 && runs.back().attributes.marker == 0)
+            runs.back() = run;
+    }
+}
+
+void TextModel::RenumberMarkers()
+{
+    const TaggedList entries = std::exchange(markerEntries, {});
+    uint32_t previous = 0;
+    uint32_t renumbered = 0;
+    for (CharacterRun& run : runs) {
+        uint32_t& marker = run.attributes.marker;
+        if (marker != std::exchange(previous, marker))
+            renumbered = marker == 0 ? 0 : markerEntries.Add(entries[marker]);
+        marker = renumbered;
+    }
+}
+
+}  // namespace kvdocx

@@ -1,0 +1,54 @@
+#include "package/link_resolver.h"
+
+namespace kvdocx {
+namespace {
+
+UriParts Merge(const UriParts& base, UriParts target)
+{
+    target.kind = base.kind;
+    target.scheme = base.scheme;
+    if (target.authority)
+        return target;
+    target.authority = base.authority;
+    if (!target.rooted)
+        target.path = NormalizePartName(u'/' + base.path + target.path).substr(1);
+    target.rooted = true;
+    return target;
+}
+
+UriParts Redirect(UriParts directory, const UriParts& target)
+{
+    const std::u16string fileName = target.path.substr(target.path.rfind(u'/') + 1);
+    if (!fileName.empty()) {
+        directory.rooted = true;
+        directory.path += fileName;
+        directory.query = target.query;
+        directory.fragment = target.fragment;
+    }
+    return directory;
+}
+
+}  // namespace
+
+std::u16string LinkResolver::RecordDocumentBaseLocation(const ImportOptions& options, std::u16string_view hyperlinkBase)
+{
+    linkDirectory_ = SplitPathOrUri(options.linkDirectory, UriUse::Directory);
+    base_ = SplitPathOrUri(options.documentDirectory, UriUse::Directory);
+    if (!base_)
+        base_ = SplitPathOrUri(hyperlinkBase, UriUse::Directory);
+    if (!base_)
+        base_ = SplitPathOrUri(options.documentUrl, UriUse::DirectoryOfFile);
+    return base_ ? base_->HostForm() : std::u16string();
+}
+
+std::u16string LinkResolver::ResolveLinkTarget(std::u16string_view target, UriUse use) const
+{
+    const auto parts = SplitPathOrUri(target, use);
+    if (!parts)
+        return {};
+    if (parts->kind == UriKind::Relative)
+        return (base_ ? Merge(*base_, *parts) : *parts).HostForm();
+    return (linkDirectory_ && !parts->IsOpaque() ? Redirect(*linkDirectory_, *parts) : *parts).HostForm();
+}
+
+}  // namespace kvdocx

@@ -1,0 +1,21 @@
+// Makes the targets of hyperlinks and linked pictures into what the host can open.
+#pragma once
+
+#include "foundation/host_info.h"
+#include "package/uri.h"
+
+namespace kvdocx {
+
+class LinkResolver {
+public:
+    // Returns the base of relative links; empty when there is none.
+    std::u16string RecordDocumentBaseLocation(const ImportOptions& options, std::u16string_view hyperlinkBase);
+    // Empty when the target is not usable.
+    std::u16string ResolveLinkTarget(std::u16string_view target, UriUse use = UriUse::Link) const;
+
+private:
+    std::optional<UriParts> linkDirectory_;
+    std::optional<UriParts> base_;
+};
+
+}  // namespace kvdocx

@@ -1,0 +1,154 @@
+#include "package/opc_reader.h"
+
+#include "foundation/error.h"
+#include "package/uri.h"
+
+namespace kvdocx {
+namespace {
+
+std::optional<RelationshipType> LookupRelationshipType(std::u16string_view uri)
+{
+    if (uri.size() < OoxmlRoot.size() || !std::equal(OoxmlRoot.begin(), OoxmlRoot.end(), uri.begin()))
+        return std::nullopt;
+    return FindValue<RelationshipType>(uri.substr(OoxmlRoot.size()));
+}
+
+}  // namespace
+
+std::optional<Bytes> TryExtractPart(const Part& part)
+{
+    Bytes data;
+    const ZipResult result = part.GetData(data);
+    if (result == ZipResult::ZipNoMemory)
+        RaiseError(ResultCode::OutOfMemory);
+    if (result != ZipResult::ZipOk)
+        return std::nullopt;
+    return data;
+}
+
+Bytes ExtractPart(const Part& part)
+{
+    auto data = TryExtractPart(part);
+    if (!data)
+        RaiseError(ResultCode::ReadFailure);
+    return std::move(*data);
+}
+
+OpcReader::OpcReader(const ZipPackage& package, SaxDispatcher& sax) : package_(package), sax_(sax)
+{
+    ReadContentTypes();
+    ReadPackageRelationships();
+}
+
+void OpcReader::ParsePart(ContentType type, ElementRecord root, Handler children)
+{
+    ParsePart(FindOverrideByType(type), root, children);
+}
+
+void OpcReader::ParsePart(const Part* part, ElementRecord root, Handler children)
+{
+    if (!part)
+        return;
+    const XmlRecording recording = RecordXml(ExtractPart(*part));
+    sax_.Dispatch(recording, root, children);
+}
+
+void OpcReader::ReadContentTypes()
+{
+    ParsePart(GetPart(u"[Content_Types].xml"), {NamespaceId::ContentTypes, ElementToken::Types},
+              Bind<&OpcReader::HandleContentTypeEntry>(this));
+    for (const auto type : {ContentType::Document, ContentType::Template, ContentType::MacroEnabledTemplate}) {
+        if (const auto* name = FindIn(overrides_, type)) {
+            mainPartName_ = *name;
+            return;
+        }
+    }
+    RaiseError(ResultCode::BadInput);
+}
+
+void OpcReader::HandleContentTypeEntry()
+{
+    const ElementToken token = sax_.Element().TokenIn(NamespaceId::ContentTypes);
+    const auto type = sax_.ReadEnum<ContentType>(AttributeToken::ContentType);
+    const std::u16string name(
+        sax_.ReadText(token == ElementToken::Default ? AttributeToken::Extension : AttributeToken::PartName));
+    if (!type || name.empty())
+        return;
+
+    if (token == ElementToken::Override) {
+        overrides_.try_emplace(*type, name);
+    } else if (token == ElementToken::Default) {
+        defaults_.try_emplace(name, *type);
+        lowerCaseDefaults_.try_emplace(ToLowerAscii(name), *type);
+        if (type == ContentType::Relationships && declaredRelationshipExtension_.empty())
+            declaredRelationshipExtension_ = u'.' + name;
+    }
+}
+
+const Part* OpcReader::FindOverrideByType(ContentType type) const
+{
+    const auto* name = FindIn(overrides_, type);
+    return name ? GetPart(*name) : nullptr;
+}
+
+std::optional<ContentType> OpcReader::PartFormat(std::u16string_view partName) const
+{
+    const size_t dot = partName.find_last_of(u"./:\\");
+    if (dot == std::u16string_view::npos || partName[dot] != u'.')
+        return std::nullopt;
+    const std::u16string_view extension = partName.substr(dot + 1);
+    const ContentType* type = FindIn(defaults_, extension);
+    if (!type)
+        type = FindIn(lowerCaseDefaults_, ToLowerAscii(extension));
+    return type ? std::optional(*type) : std::nullopt;
+}
+
+// Parts are found by their content types, so these relationships only settle how the other ones are named.
+void OpcReader::ReadPackageRelationships()
+{
+    if (!GetPart(u"_rels/" + relationshipExtension_) && !declaredRelationshipExtension_.empty() &&
+        GetPart(u"_rels/" + declaredRelationshipExtension_))
+        relationshipExtension_ = declaredRelationshipExtension_;
+    ReadPartRelationships(u"/");
+}
+
+void OpcReader::ReadPartRelationships(std::u16string_view partName)
+{
+    const size_t fileName = partName.rfind(u'/') + 1;
+    directory_ = partName.substr(0, fileName);
+    relationships_ = TextMap<RelationshipRecord>();
+    const auto name = directory_ + u"_rels/" + std::u16string(partName.substr(fileName)) + relationshipExtension_;
+    ParsePart(GetPart(name), {NamespaceId::PackageRelationships, ElementToken::Relationships},
+              Bind<&OpcReader::HandleRelationship>(this));
+}
+
+void OpcReader::HandleRelationship()
+{
+    const std::u16string_view id = sax_.ReadText(AttributeToken::Id);
+    const auto type = LookupRelationshipType(sax_.ReadText(AttributeToken::Type));
+    if (!sax_.Element().Is(NamespaceId::PackageRelationships, ElementToken::Relationship) || id.empty() || !type)
+        return;
+
+    RelationshipRecord record{*type};
+    if (const auto target = sax_.ReadText(AttributeToken::Target); target != u"NULL" && target != u"null")
+        record.target = target;
+    if (const auto mode = sax_.FindAttribute(AttributeToken::TargetMode))
+        record.mode = FindValue<TargetMode>(*mode);
+    relationships_.try_emplace(std::u16string(id), std::move(record));
+}
+
+std::optional<std::u16string> OpcReader::FindTarget(std::u16string_view id, RelationshipType type,
+                                                    TargetMode mode) const
+{
+    const RelationshipRecord* record = FindIn(relationships_, id);
+    if (!record || record->type != type || record->mode != mode || record->target.empty())
+        return std::nullopt;
+    return mode == TargetMode::Internal ? ResolveRelationshipTarget(record->target) : record->target;
+}
+
+std::u16string OpcReader::ResolveRelationshipTarget(const std::u16string& target) const
+{
+    return target.starts_with(u'/') ? target : NormalizePartName(directory_ + target);
+}
+
+}  // namespace kvdocx

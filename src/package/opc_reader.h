@@ -1,0 +1,64 @@
+// The structure of a package being imported (ECMA-376, Open Packaging Conventions): its content types, its main part,
+// and the relationships of the part whose content is being read.
+#pragma once
+
+#include "foundation/sax_dispatcher.h"
+#include "foundation/text.h"
+#include "foundation/vocabulary/content_types.h"
+#include "foundation/vocabulary/enum_values.h"
+#include "package/zip_package.h"
+
+namespace kvdocx {
+
+struct RelationshipRecord {
+    RelationshipType type{};
+    std::u16string target;
+    std::optional<TargetMode> mode = TargetMode::Internal;
+};
+
+// A part that cannot be extracted is a read failure.
+Bytes ExtractPart(const Part& part);
+// Nothing for such a part. Only a lack of memory raises.
+std::optional<Bytes> TryExtractPart(const Part& part);
+
+class OpcReader {
+public:
+    // Reads the content types and the package's relationships; a package without a main part is bad input.
+    OpcReader(const ZipPackage& package, SaxDispatcher& sax);
+
+    const std::u16string& MainPartName() const { return mainPartName_; }
+    const Part* GetPart(std::u16string_view name) const { return package_.GetPart(name); }
+    // The part that the first Override of this type names, or null.
+    const Part* FindOverrideByType(ContentType type) const;
+    // By the Default entry of the name's extension.
+    std::optional<ContentType> PartFormat(std::u16string_view partName) const;
+
+    // Dispatches the part of this type, if there is one and it has this root.
+    void ParsePart(ContentType type, ElementRecord root, Handler children);
+
+    void ReadPartRelationships(std::u16string_view partName);
+    // The target of the current part's relationship, as a part name when it is internal. Nothing when there is no such
+    // relationship, it has another type or mode, or its target is empty.
+    std::optional<std::u16string> FindTarget(std::u16string_view id, RelationshipType type, TargetMode mode) const;
+
+private:
+    void ParsePart(const Part* part, ElementRecord root, Handler children);
+    void ReadContentTypes();
+    void HandleContentTypeEntry();
+    void ReadPackageRelationships();
+    void HandleRelationship();
+    std::u16string ResolveRelationshipTarget(const std::u16string& target) const;
+
+    const ZipPackage& package_;
+    SaxDispatcher& sax_;
+    std::map<ContentType, std::u16string> overrides_;
+    TextMap<ContentType> defaults_;
+    TextMap<ContentType> lowerCaseDefaults_;
+    std::u16string declaredRelationshipExtension_;
+    std::u16string relationshipExtension_ = u".rels";
+    std::u16string mainPartName_;
+    std::u16string directory_;  // of the current part, with its final slash
+    TextMap<RelationshipRecord> relationships_;
+};
+
+}  // namespace kvdocx

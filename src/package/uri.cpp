@@ -1,0 +1,160 @@
+#include "package/uri.h"
+
+#include "foundation/numbers.h"
+#include "foundation/text.h"
+
+#include <vector>
+
+namespace kvdocx {
+namespace {
+
+constexpr std::u16string_view UncStart = u"\\\\";
+
+bool StartsWithDrive(std::u16string_view text, std::u16string_view colons = u":")
+{
+    return text.size() >= 2 && IsAsciiLetter(text[0]) && colons.find(text[1]) != std::u16string_view::npos;
+}
+
+bool HasFileScheme(const UriParts& parts)
+{
+    return parts.kind == UriKind::WithScheme && parts.rooted && ToLowerAscii(parts.scheme) == u"file";
+}
+
+std::u16string WithSlashes(std::u16string_view text)
+{
+    return ReplaceAll(text, u'\\', u"/");
+}
+
+// What follows "C:" and its separator, which may be missing.
+std::u16string PathAfterDrive(std::u16string_view text)
+{
+    const std::u16string path = WithSlashes(text.substr(2));
+    return path.substr(path.starts_with(u'/') ? 1 : 0);
+}
+
+// Cuts the text at the delimiter and returns the delimiter with what follows, unless nothing does.
+std::u16string CutTail(std::u16string_view& text, char16_t delimiter)
+{
+    const std::u16string_view tail = text.substr(std::min(text.find(delimiter), text.size()));
+    text.remove_suffix(tail.size());
+    return std::u16string(tail.size() > 1 ? tail : u"");
+}
+
+void SplitHierarchy(std::u16string_view text, UriParts& parts)
+{
+    if (SkipPrefix(text, u"//"))
+        parts.authority = TakeWhile(text, [](char16_t c) { return c != u'/'; });
+    parts.rooted = SkipPrefix(text, u"/");
+    parts.path = text;
+}
+
+void SplitUri(std::u16string_view text, UriParts& parts)
+{
+    parts.kind = UriKind::WithScheme;
+    parts.scheme = TakeUntil(text, u':');
+    parts.query = CutTail(text, u'?');
+    SplitHierarchy(text, parts);
+    if (!HasFileScheme(parts))
+        return;
+    const bool drive = StartsWithDrive(parts.path, u":|");
+    parts.path = drive ? parts.path.substr(0, 1) + u":/" + PathAfterDrive(parts.path) : WithSlashes(parts.path);
+}
+
+bool SplitMainPart(std::u16string_view text, UriParts& parts)
+{
+    if (StartsWithDrive(text)) {
+        parts.kind = UriKind::DrivePath;
+        parts.scheme = text.substr(0, 1);
+        parts.rooted = true;
+        parts.path = PathAfterDrive(text);
+    } else if (text.starts_with(UncStart)) {
+        if (text == UncStart || text[UncStart.size()] == u'\\' || text[UncStart.size()] == u'?')
+            return false;
+        parts.kind = UriKind::UncPath;
+        SplitHierarchy(WithSlashes(text), parts);
+    } else if (SchemeLength(text) != 0) {
+        SplitUri(text, parts);
+    } else {
+        parts.query = WithSlashes(CutTail(text, u'?'));
+        SplitHierarchy(WithSlashes(text), parts);
+    }
+    return true;
+}
+
+}  // namespace
+
+std::u16string UriParts::HostForm() const
+{
+    if (HasFileScheme(*this) && (StartsWithDrive(path) || path.starts_with(u"//")))
+        return ReplaceAll(PercentDecode(path + query + fragment), u'/', u"\\");
+
+    std::u16string text = scheme.empty() ? scheme : scheme + u':';
+    if (authority)
+        text += u"//" + *authority;
+    text += (rooted ? u"/" : u"") + path + query + fragment;
+    if (kind == UriKind::DrivePath || kind == UriKind::UncPath)
+        ReplaceChar(text, u'/', u'\\');
+    return text;
+}
+
+std::optional<UriParts> SplitPathOrUri(std::u16string_view text, UriUse use)
+{
+    UriParts parts;
+    const bool directory = use == UriUse::Directory || use == UriUse::DirectoryOfFile;
+    // A folder may well be called C#.
+    if (!directory || !(StartsWithDrive(text) || text.starts_with(UncStart)))
+        parts.fragment = CutTail(text, u'#');
+    if ((text.empty() && parts.fragment.empty()) || !SplitMainPart(text, parts))
+        return std::nullopt;
+
+    if (use != UriUse::Link)
+        parts.query = parts.fragment = {};
+    if (directory && (parts.kind == UriKind::Relative || parts.IsOpaque()))
+        return std::nullopt;
+    if (use == UriUse::DirectoryOfFile)
+        parts.path.resize(parts.path.rfind(u'/') + 1);
+    else if (use == UriUse::Directory && !parts.path.empty() && !parts.path.ends_with(u'/'))
+        parts.path += u'/';
+    return parts;
+}
+
+size_t SchemeLength(std::u16string_view text)
+{
+    const std::u16string_view scheme = TakeWhile(
+        text, [](char16_t c) { return IsAsciiLetter(c) || IsAsciiDigit(c) || c == u'+' || c == u'-' || c == u'.'; });
+    return !scheme.empty() && IsAsciiLetter(scheme.front()) && text.starts_with(u':') ? scheme.size() : 0;
+}
+
+std::u16string NormalizePartName(std::u16string_view name)
+{
+    const auto takeSegment = [&] { return TakeWhile(name, [](char16_t c) { return c != u'/'; }); };
+    std::u16string result(takeSegment());
+    std::vector<std::u16string_view> segments;
+    while (SkipPrefix(name, u"/")) {
+        const std::u16string_view segment = takeSegment();
+        const bool goesUp = segment == u".." && !segments.empty() && segments.back() != u"..";
+        if (goesUp)
+            segments.pop_back();
+        if (!goesUp && segment != u".")
+            segments.push_back(segment);
+        else if (name.empty())
+            segments.emplace_back();
+    }
+    for (const std::u16string_view segment : segments)
+        (result += u'/') += segment;
+    return result;
+}
+
+std::u16string PercentDecode(std::u16string_view text)
+{
+    std::u16string result;
+    for (size_t i = 0; i < text.size(); ++i) {
+        // A NUL would cut the text short for the host, so %00 stays.
+        const uint32_t code = text[i] == u'%' ? ParseHexDigits(text.substr(i + 1), 2).value_or(0) : 0;
+        result += code != 0 ? static_cast<char16_t>(code) : text[i];
+        i += code != 0 ? 2 : 0;
+    }
+    return result;
+}
+
+}  // namespace kvdocx

@@ -29,29 +29,40 @@ uint32_t FontList::AddFontEntry(ImportFontEntry entry)
     DeriveFontSignature(entry);
     const auto index = static_cast<uint32_t>(entries_.size());
     entries_.push_back(entry);
-    byFace_[std::u16string(entry.record.Face())].push_back(index);
+
+    FontsOfFace& fonts = byFace_[std::u16string(entry.record.Face())];
+    if (!FindCharset(fonts, CharsetAt(index)))
+        fonts.firstOfEachCharset.push_back(index);
+    if (CharsetAt(index) == Charset::Ansi)
+        fonts.lastAnsi = index;
     return index;
+}
+
+std::optional<uint32_t> FontList::FindCharset(const FontsOfFace& fonts, uint8_t charset) const
+{
+    for (const uint32_t index : fonts.firstOfEachCharset) {
+        if (CharsetAt(index) == charset)
+            return index;
+    }
+    return std::nullopt;
 }
 
 uint32_t FontList::AddWorkingFont(const ImportFontEntry& entry)
 {
-    if (const auto* candidates = FindIn(byFace_, entry.record.Face())) {
-        for (const uint32_t index : *candidates) {
-            FontAttributes& found = entries_[index].record.attributes;
-            if (found.charset != entry.record.attributes.charset)
-                continue;
-            if (found.pitchAndFamily == 0)
-                found.pitchAndFamily = entry.record.attributes.pitchAndFamily;
-            return index;
-        }
-    }
-    return AddFontEntry(entry);
+    const FontsOfFace* fonts = FindIn(byFace_, entry.record.Face());
+    const auto index = fonts ? FindCharset(*fonts, entry.record.attributes.charset) : std::nullopt;
+    if (!index)
+        return AddFontEntry(entry);
+    FontAttributes& found = entries_[*index].record.attributes;
+    if (found.pitchAndFamily == 0)
+        found.pitchAndFamily = entry.record.attributes.pitchAndFamily;
+    return *index;
 }
 
 uint32_t FontList::FindOrAddFontByName(std::u16string_view name)
 {
-    if (const auto* candidates = FindIn(byFace_, name))
-        return candidates->front();
+    if (const FontsOfFace* fonts = FindIn(byFace_, name))
+        return fonts->firstOfEachCharset.front();
     if (const uint32_t* index = FindIn(byOtherName_, name))
         return *index;
     const uint32_t index = AddFontEntry(ImportFontEntry(name));
@@ -64,18 +75,15 @@ uint32_t FontList::FindFontByFace(std::u16string_view name)
 {
     FontRecord wanted = ImportFontEntry(name).record;
     NormalizeFontEntry(wanted);
-    const auto* candidates = FindIn(byFace_, wanted.Face());
-    if (!candidates)
+    const FontsOfFace* fonts = FindIn(byFace_, wanted.Face());
+    if (!fonts)
         return AddFontEntry(ImportFontEntry(name));
 
-    uint32_t best = candidates->front();
-    for (const uint32_t index : *candidates) {
+    for (const uint32_t index : fonts->firstOfEachCharset) {
         if (CharsetAt(index) == Charset::Symbol || CharsetAt(index) == wanted.attributes.charset)
             return index;
-        if (CharsetAt(index) == Charset::Ansi)
-            best = index;
     }
-    return best;
+    return fonts->lastAnsi.value_or(fonts->firstOfEachCharset.front());
 }
 
 uint32_t FontList::AddDefaultFont()

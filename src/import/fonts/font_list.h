@@ -6,6 +6,7 @@
 #include "hostdata/format_records.h"
 #include "platform/screen.h"
 
+#include <optional>
 #include <vector>
 
 namespace kvdocx {
@@ -38,10 +39,17 @@ public:
     void SetThemeFont(ThemeFont font, uint32_t index) { themeFonts_[static_cast<size_t>(font)] = index; }
 
 private:
+    // The only entries that a search can end at, however often a face is declared.
+    struct FontsOfFace {
+        std::vector<uint32_t> firstOfEachCharset;
+        std::optional<uint32_t> lastAnsi;
+    };
+
+    std::optional<uint32_t> FindCharset(const FontsOfFace& fonts, uint8_t charset) const;
     uint8_t CharsetAt(uint32_t index) const { return entries_[index].record.attributes.charset; }
 
     std::vector<ImportFontEntry> entries_;
-    TextMap<std::vector<uint32_t>> byFace_;
+    TextMap<FontsOfFace> byFace_;
     TextMap<uint32_t> byOtherName_;  // the names that normalising changes
     std::array<uint32_t, ThemeFontNames.size()> themeFonts_{};
 };

@@ -6,8 +6,10 @@
 
 namespace kvdocx {
 
+constexpr int32_t StandardTabInterval = 720;
+
 struct DocumentSettings {
-    int32_t defaultTabInterval = 720;  // twips; 0 for no default stops
+    int32_t defaultTabInterval = StandardTabInterval;  // twips; 0 for no default stops
     bool hangingIndentIsTabStop = true;
     bool firstCellMarginCoversBorder = true;
     std::u16string title;

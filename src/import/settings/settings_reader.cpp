@@ -2,6 +2,9 @@
 
 #include "foundation/numbers.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace kvdocx {
 namespace {
 
@@ -18,6 +21,11 @@ bool IsEarlyRelease(std::u16string_view application)
             return false;
     }
     return true;
+}
+
+int32_t ParseTabInterval(std::u16string_view text)
+{
+    return std::ranges::any_of(text, IsAsciiDigit) ? std::max(ParseIntSaturated(text), 0) : StandardTabInterval;
 }
 
 }  // namespace
@@ -60,8 +68,8 @@ void SettingsReader::HandleSettingsChild()
 {
     if (sax_.WordElement() == ElementToken::compat)
         sax_.EnterElement(Bind<&SettingsReader::HandleCompatChild>(this));
-    else if (const auto interval = sax_.ReadIntVal(); interval && sax_.WordElement() == ElementToken::defaultTabStop)
-        settings_.defaultTabInterval = std::max(*interval, 0);
+    else if (const auto interval = sax_.ReadVal(); interval && sax_.WordElement() == ElementToken::defaultTabStop)
+        settings_.defaultTabInterval = ParseTabInterval(*interval);
 }
 
 void SettingsReader::HandleCompatChild()

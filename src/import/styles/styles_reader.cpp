@@ -3,6 +3,8 @@
 #include "foundation/numbers.h"
 #include "import/styles/built_in_styles.h"
 
+#include <utility>
+
 namespace kvdocx {
 namespace {
 
@@ -119,7 +121,7 @@ void StylesReader::OnStyleChild()
     case ElementToken::tblStylePr:
         if (const auto condition = sax_.ReadEnum<TableStyleCondition>(AttributeToken::type)) {
             condition_ = *condition;
-            sax_.EnterElement(Bind<&StylesReader::OnConditionChild>(this));
+            sax_.EnterElement(Bind<&StylesReader::OnConditionChild>(this), Bind<&StylesReader::EndCondition>(this));
         }
         break;
     default: EnterProperties(style.tokens, UnconditionalFormat);
@@ -129,6 +131,12 @@ void StylesReader::OnStyleChild()
 void StylesReader::OnConditionChild()
 {
     EnterProperties(styles_.records.back().conditions[condition_].text, condition_);
+}
+
+// What a condition states counts as stated by its style.
+void StylesReader::EndCondition()
+{
+    styles_.records.back().tokens.run.marks |= CellFormatsOf(condition_).text.run.marks;
 }
 
 void StylesReader::EnterProperties(TextTokens& text, TableStyleCondition condition)

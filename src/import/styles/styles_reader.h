@@ -26,6 +26,7 @@ private:
     void AddStyle();
     void OnStyleChild();
     void OnConditionChild();
+    void EndCondition();
     void EnterProperties(TextTokens& text, TableStyleCondition condition);
     TableStyleTokens& CellFormatsOf(TableStyleCondition condition);
     void EndStyles();

@@ -4,6 +4,8 @@
 #include "foundation/vocabulary/content_types.h"
 #include "platform/byte_reader.h"
 
+#include <optional>
+
 namespace kvdocx {
 
 struct OlePreview {

@@ -1,0 +1,109 @@
+#include "platform/metafile.h"
+
+#include "platform/byte_writer.h"
+#include "platform/metafile_records.h"
+#include "platform/win32/metafile_handle.h"
+
+namespace kvdocx::platform {
+namespace {
+
+struct EmfDeleter {
+    void operator()(HENHMETAFILE emf) const { DeleteEnhMetaFile(emf); }
+};
+
+struct ScreenReleaser {
+    void operator()(HDC screen) const { ReleaseDC(nullptr, screen); }
+};
+
+// What draw(HDC), which must not throw, records.
+Bytes Record(const auto& draw)
+{
+    const HDC recorder = CreateMetaFileA(nullptr);
+    if (!recorder)
+        return {};
+    draw(recorder);
+    const MetafileHandle metafile(CloseMetaFile(recorder));
+    return MetafileBytes(metafile.get());
+}
+
+void SetWindow(HDC recorder, const BitmapHeader& header)
+{
+    SetWindowOrgEx(recorder, 0, 0, nullptr);
+    SetWindowExtEx(recorder, header.width, static_cast<int>(header.Rows()), nullptr);
+}
+
+void DrawBitmap(HDC recorder, const Bitmap& bitmap, const BitmapHeader& header)
+{
+    const auto rows = static_cast<int>(header.Rows());
+    StretchDIBits(recorder, 0, 0, header.width, rows, 0, 0, header.width, rows, bitmap.pixels.data(),
+                  reinterpret_cast<const BITMAPINFO*>(bitmap.info.data()), DIB_RGB_COLORS, SRCCOPY);
+}
+
+}  // namespace
+
+MetafileHandle OpenMetafile(ByteView bytes)
+{
+    if (bytes.size() < sizeof(MetafileHeader))
+        return nullptr;
+    return MetafileHandle(SetMetaFileBitsEx(bytes.size(), bytes.data()));
+}
+
+Bytes MetafileBytes(HMETAFILE metafile)
+{
+    Bytes bytes(GetMetaFileBitsEx(metafile, 0, nullptr));
+    if (!bytes.empty())
+        bytes.resize(GetMetaFileBitsEx(metafile, bytes.size(), bytes.data()));
+    return bytes;
+}
+
+bool IsMetafile(ByteView bytes)
+{
+    return OpenMetafile(bytes) != nullptr;
+}
+
+Bytes RenderEmfToMetafile(ByteView emf)
+{
+    if (emf.size() < offsetof(ENHMETAHEADER, cbPixelFormat))
+        return {};
+    const std::unique_ptr<std::remove_pointer_t<HENHMETAFILE>, EmfDeleter> source(
+        SetEnhMetaFileBits(emf.size(), emf.data()));
+    if (!source)
+        return {};
+    const std::unique_ptr<std::remove_pointer_t<HDC>, ScreenReleaser> screen(GetDC(nullptr));
+    Bytes bytes(GetWinMetaFileBits(source.get(), 0, nullptr, MM_ANISOTROPIC, screen.get()));
+    if (!bytes.empty())
+        bytes.resize(GetWinMetaFileBits(source.get(), bytes.size(), bytes.data(), MM_ANISOTROPIC, screen.get()));
+    return IsMetafile(bytes) ? bytes : Bytes();
+}
+
+Bytes RecordBitmap(const Bitmap& bitmap)
+{
+    const BitmapHeader header = bitmap.Header();
+    return Record([&](HDC recorder) {
+        SetWindow(recorder, header);
+        SetStretchBltMode(recorder, COLORONCOLOR);
+        DrawBitmap(recorder, bitmap, header);
+    });
+}
+
+Bytes RecordBitmap(const Bitmap& bitmap, const Palette& palette)
+{
+    const BitmapHeader header = bitmap.Header();
+    const Bytes logicalPalette = BuildBytes([&](ByteWriter& out) {
+        out.Write(PaletteVersion);
+        out.Write(static_cast<uint16_t>(palette.size()));
+        out.WriteTable(palette);
+    });
+    return Record([&](HDC recorder) {
+        SetStretchBltMode(recorder, COLORONCOLOR);
+        const HPALETTE colours = CreatePalette(reinterpret_cast<const LOGPALETTE*>(logicalPalette.data()));
+        SelectPalette(recorder, colours, TRUE);
+        RealizePalette(recorder);
+        SetWindow(recorder, header);
+        DrawBitmap(recorder, bitmap, header);
+        SelectPalette(recorder, static_cast<HPALETTE>(GetStockObject(DEFAULT_PALETTE)), TRUE);
+        DeleteObject(colours);
+    });
+}
+
+}  // namespace kvdocx::platform

@@ -1,0 +1,8 @@
+// What the library notes about the system when it is loaded.
+#pragma once
+
+namespace kvdocx::platform {
+
+bool IsNtPlatform();
+
+}  // namespace kvdocx::platform

@@ -108,6 +108,16 @@ std::optional<std::u16string_view> SaxDispatcher::FindAttribute(AttributeToken t
     return std::nullopt;
 }
 
+std::u16string_view SaxDispatcher::ReadRelationshipId(AttributeToken token) const
+{
+    size_t event = NextEvent(start_);
+    while (const auto attribute = AttributeAt(event)) {
+        if (attribute->token == token && attribute->space == NamespaceId::Relationships)
+            return attribute->value;
+    }
+    return {};
+}
+
 std::optional<int32_t> SaxDispatcher::ReadInt(AttributeToken token) const
 {
     const auto value = FindAttribute(token);

@@ -43,6 +43,8 @@ public:
     // Empty when the attribute is missing.
     std::u16string_view ReadText(AttributeToken token) const { return FindAttribute(token).value_or(u""); }
     std::optional<std::u16string_view> ReadVal() const { return FindAttribute(AttributeToken::val); }
+    // As ReadText, for an attribute in the namespace of relationships.
+    std::u16string_view ReadRelationshipId(AttributeToken token) const;
     // Saturated.
     std::optional<int32_t> ReadInt(AttributeToken token) const;
     std::optional<int32_t> ReadIntVal() const { return ReadInt(AttributeToken::val); }

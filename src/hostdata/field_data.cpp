@@ -102,4 +102,14 @@ std::u16string BuildFieldData(FieldType type, std::u16string_view instruction)
     return FieldDataBuilder(type, instruction).Build();
 }
 
+std::u16string QuoteTarget(std::u16string_view target)
+{
+    return Quote + ReplaceAll(target, Quote, u"%22") + Quote;
+}
+
+std::u16string QuoteArgument(std::u16string_view text)
+{
+    return Quote + ReplaceAll(text, Quote, u"'") + Quote;
+}
+
 }  // namespace kvdocx

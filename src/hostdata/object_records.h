@@ -31,6 +31,9 @@ enum class HostWrap : uint16_t { None = 0, TopAndBottom = 2, Around = 3 };
 
 constexpr uint16_t FullScale = 100;
 
+// Starts the id of the shape that the export writes for a page frame.
+constexpr std::u16string_view IgnoredShapeId = u"_kv_ignore";
+
 #pragma pack(push, 1)
 
 struct InlineObjectHeader {

@@ -1,17 +1,48 @@
-// Reads a whole story: a first pass for what only the end reveals, a second for the content, and then its blocks.
+// Reads a whole story: a first pass for what only its end reveals, a second for its content, and then its blocks.
 #pragma once
 
-#include "foundation/sax_dispatcher.h"
-#include "import/text/text_block.h"
-
-#include <vector>
+#include "import/body/block_content.h"
+#include "import/body/first_pass.h"
+#include "import/text/block_emitter.h"
 
 namespace kvdocx {
 
 class StoryReader {
 public:
-    // The story's mode, its frame width and the current section are set by the caller.
-    std::vector<TextBlock> ReadTextBox(const XmlRecording& content);
+    struct Dependencies {
+        SaxDispatcher& sax;
+        SectionList& sections;
+        Story& story;
+        TextWriter& text;
+        Numbering& numbering;
+        FirstPass& firstPass;
+        BlockContent& content;
+        BlockEmitter& emitter;
+    };
+
+    explicit StoryReader(const Dependencies& dependencies) : use_(dependencies) {}
+
+    // The body's two passes. A part without w:document and w:body is bad input.
+    void OutlineBody(const XmlRecording& document);
+    std::vector<TextBlock> ReadBody(const XmlRecording& document);
+    uint32_t PageColour() const { return pageColour_; }
+
+    // In the current section. No blocks when the part has another root.
+    std::vector<TextBlock> ReadHeaderFooter(const XmlRecording& part, ElementToken root);
+    std::vector<TextBlock> ReadTextBox(const XmlRecording& content, int32_t textWidth);
+
+private:
+    void RunMainPartPass(const XmlRecording& document, Handler bodyChildren, Handler bodyEnd);
+    void OnDocumentChild();
+    void ReadBackground();
+    void DropBackground() { pageColour_ = NoPageColour; }
+    std::vector<TextBlock> ReadStory(const XmlRecording& recording, ElementToken root);
+    std::vector<TextBlock> FlushStory();
+
+    Dependencies use_;
+    Handler bodyChildren_;  // until w:body has been seen
+    Handler bodyEnd_;
+    uint32_t pageColour_ = NoPageColour;
 };
 
 }  // namespace kvdocx

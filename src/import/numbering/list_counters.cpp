@@ -2,6 +2,8 @@
 
 #include "foundation/narrow.h"
 
+#include <utility>
+
 namespace kvdocx {
 namespace {
 

@@ -5,6 +5,8 @@
 #include "hostdata/document_records.h"
 #include "hostdata/number_formats.h"
 
+#include <utility>
+
 namespace kvdocx {
 namespace {
 
@@ -96,7 +98,7 @@ ParagraphListFormat Numbering::BuildListFormat(const ListItem& item, int32_t lev
     const ListLevelRecord& record = *item.level;
     List list{.level = static_cast<int16_t>(level + 1),
               .followCharacter = record.followCharacter,
-              .flags = item.restarts ? List::Restart : uint16_t{0}};
+              .flags = item.restarts ? uint16_t{List::Restart} : uint16_t{0}};
     if (item.IsNumbered() && record.ownPlaceholder) {
         list.kind = HostListKindOf(item.Format());
         list.counter = item.number > 0 && item.number <= UINT16_MAX ? static_cast<uint16_t>(item.number) : 1;

@@ -1,5 +1,7 @@
 #include "import/properties/direct_properties.h"
 
+#include <utility>
+
 namespace kvdocx {
 
 DirectProperties::DirectProperties(SaxDispatcher& sax, FontList& fonts, const StyleSheet& styles, const Story& story,

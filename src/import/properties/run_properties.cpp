@@ -21,7 +21,7 @@ void OverlayValues(auto& target, const RunTokenStream& tokens)
 
 void RunTokenStream::SetFlag(RunFlag flag, bool on)
 {
-    const FlagChange assignment{static_cast<uint16_t>(~flag), on ? flag : uint16_t{0}};
+    const FlagChange assignment{static_cast<uint16_t>(~flag), on ? uint16_t{flag} : uint16_t{0}};
     const bool inverts = on && flag != IsComplexScript && flag != DoubleStrike;
     assigned.Append(assignment);
     toggled.Append(inverts ? FlagChange{.flip = flag} : assignment);

@@ -1,5 +1,7 @@
 #include "import/sections/headers_and_footers.h"
 
+#include <utility>
+
 namespace kvdocx {
 
 void HeadersAndFooters::ImportHeadersAndFooters()

@@ -2,6 +2,8 @@
 
 #include "hostdata/document_records.h"
 
+#include <utility>
+
 namespace kvdocx {
 namespace {
 

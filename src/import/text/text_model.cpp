@@ -66,6 +66,13 @@ void TextModel::AddParagraph(const ParagraphFormatRecord& format, uint16_t style
         {CommittedParagraphLength() + 1, Length(), paragraphFormats.FindOrAdd(format), styleNumber, section});
 }
 
+void TextModel::RemoveMarker(uint32_t id)
+{
+    markerEntries.Remove(id);
+    if (!runs.empty() && runs.back().attributes.marker == id)
+        runs.pop_back();
+}
+
 void TextModel::MoveParagraphs(uint32_t start, std::span<const TextSpan> pieces)
 {
     const std::u16string oldText = text.substr(start - 1);

@@ -106,12 +106,14 @@ struct TextModel {
     void AppendRun(const RunAttributes& attributes, uint32_t length);
     void AddParagraph(const ParagraphFormatRecord& format, uint16_t styleNumber, uint32_t section);
 
+    // Of a bookmark. Its run goes at once when it is the last one, and otherwise with the other empty runs.
+    void RemoveMarker(uint32_t id);
+
     // Replaces the text from the given position on with these pieces of it, each of whole paragraphs. What belongs
     // to the text moves with it, or goes with it.
     void MoveParagraphs(uint32_t start, std::span<const TextSpan> pieces);
 
-    // Of neighbouring empty runs one stays: the first that carries a marker, else the first. The run of a bookmark
-    // whose entry was removed goes too.
+    // Of neighbouring empty runs one stays: the first that carries a marker, else the first.
     void RemoveEmptyRuns();
     // Numbers the markers 1, 2, 3 ... in text order and drops the entries that no run carries.
     void RenumberMarkers();

@@ -1,0 +1,72 @@
+#include "import/body/run_content.h"
+
+#include "hostdata/document_records.h"
+#include "import/body/wrappers.h"
+
+namespace kvdocx {
+
+void RunContent::OnParagraphContent()
+{
+    const Handler content = Bind<&RunContent::OnParagraphContent>(this);
+    switch (use_.sax.WordElement()) {
+    case ElementToken::r:
+        use_.working.run = use_.working.paragraphLevelRun;
+        return use_.sax.EnterElement(Bind<&RunContent::OnRunChild>(this));
+    case ElementToken::fldSimple: return use_.fields.OnSimpleField(content);
+    case ElementToken::hyperlink: return use_.fields.OnHyperlink(content);
+    case ElementToken::smartTag: return use_.sax.EnterElement(content);
+    default:
+        if (!EnterWrapper(use_.sax, content))
+            OnOtherContent();
+    }
+}
+
+void RunContent::OnOtherContent()
+{
+    if (use_.sax.WordElement() == ElementToken::bookmarkStart)
+        use_.points.OnBookmarkStart();
+}
+
+void RunContent::OnRunChild()
+{
+    TextWriter& text = use_.text;
+    switch (use_.sax.WordElement()) {
+    case ElementToken::rPr: return use_.properties.EnterRunProperties(Bind<&TextWriter::SelectFontForParagraphMark>(&text));
+    case ElementToken::t: return use_.sax.EnterTextElement(Bind<&TextWriter::InsertText>(&text));
+    case ElementToken::tab: return text.InsertCharacter(ControlCode::Tab);
+    case ElementToken::cr: return text.InsertCharacter(ControlCode::LineBreak);
+    case ElementToken::softHyphen: return text.InsertCharacter(ControlCode::SoftHyphen);
+    case ElementToken::noBreakHyphen: return text.InsertCharacter(u'-');
+    case ElementToken::br: return OnBreak();
+    case ElementToken::sym: return use_.symbols.OnSymbol();
+    case ElementToken::fldChar: return use_.fields.OnFieldChar();
+    case ElementToken::instrText: return use_.fields.OnInstructionText();
+    default:
+        if (text.CanInsertContent())
+            OnObject();
+    }
+}
+
+void RunContent::OnBreak()
+{
+    const auto type = FindValue<BreakType>(use_.sax.FindAttribute(AttributeToken::type).value_or(u"textWrapping"));
+    if (type == BreakType::textWrapping)
+        use_.text.InsertCharacter(ControlCode::LineBreak);
+    else if (type == BreakType::page)
+        use_.text.InsertCharacter(ControlCode::PageBreak);
+    else if (type == BreakType::column && use_.hostVersion >= HostVersion1500)
+        use_.text.InsertCharacter(ControlCode::ColumnBreak);
+}
+
+void RunContent::OnObject()
+{
+    const ElementToken token = use_.sax.WordElement();
+    if (token == ElementToken::drawing)
+        use_.drawingMl.StartDrawing();
+    else if (token == ElementToken::object)
+        use_.vml.HandleObjectElement();
+    else if (token == ElementToken::pict && use_.story.mode != StoryMode::TextFrame)
+        use_.vml.HandlePictElement();
+}
+
+}  // namespace kvdocx

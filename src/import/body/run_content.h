@@ -1,0 +1,41 @@
+// What a paragraph holds: runs with their text, breaks and drawings, and the fields and links around them.
+#pragma once
+
+#include "import/drawings/drawingml_reader.h"
+#include "import/drawings/vml_reader.h"
+#include "import/fields/fields.h"
+#include "import/properties/direct_properties.h"
+
+namespace kvdocx {
+
+class RunContent {
+public:
+    struct Dependencies {
+        SaxDispatcher& sax;
+        uint16_t hostVersion;
+        const Story& story;
+        WorkingProperties& working;
+        DirectProperties& properties;
+        TextWriter& text;
+        Fields& fields;
+        PointMarkers& points;
+        Symbols& symbols;
+        DrawingMlReader& drawingMl;
+        VmlReader& vml;
+    };
+
+    explicit RunContent(const Dependencies& dependencies) : use_(dependencies) {}
+
+    void OnParagraphContent();
+    // What may stand at any level. Tracked changes are skipped with all that they hold.
+    void OnOtherContent();
+
+private:
+    void OnRunChild();
+    void OnBreak();
+    void OnObject();
+
+    Dependencies use_;
+};
+
+}  // namespace kvdocx

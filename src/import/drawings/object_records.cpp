@@ -1,0 +1,71 @@
+#include "import/drawings/object_records.h"
+
+#include "foundation/compound_file_signature.h"
+#include "foundation/narrow.h"
+#include "hostdata/object_payloads.h"
+#include "import/ole/ole_conversion.h"
+#include "package/opc_reader.h"
+
+namespace kvdocx {
+
+InlineObjectRecord ObjectRecords::BuildInlineRecord(const PictureRecord& picture)
+{
+    const Content content = ContentOf(picture);
+    return InlineObjectRecord::Owning({.kind = content.kind, .flags = content.flags, .width = Saturate<int16_t>(picture.width), .height = Saturate<int16_t>(picture.height)}, content.payload);
+}
+
+PositionedObjectRecord ObjectRecords::BuildPositionedRecord(const PictureRecord& picture, PositionedObjectHeader header)
+{
+    PictureRecord sized = picture;
+    sized.width = header.width;
+    sized.height = header.height;
+    const Content content = ContentOf(sized);
+    header.kind = content.kind;
+    header.flags |= content.flags;
+    return PositionedObjectRecord::Owning(header, content.payload);
+}
+
+SharedBuffer ObjectRecords::Share(Bytes payload)
+{
+    totalSize_ = CheckedSize(uint64_t{totalSize_} + payload.size());
+    return SharedBuffer(std::move(payload));
+}
+
+ObjectRecords::Content ObjectRecords::ContentOf(const PictureRecord& picture)
+{
+    if (const auto payload = EmbeddedObjectPayload(picture))
+        return {HostObjectKind::OleObject, ObjectFlag::OleObject, *payload};
+    const int locks = (picture.noMove ? ObjectFlag::NoMove : 0) | (picture.noResize ? ObjectFlag::NoResize : 0);
+    return {HostObjectKind::Picture, static_cast<uint16_t>(locks), PicturePayloadOf(picture)};
+}
+
+// Nothing leaves the object as its preview picture.
+std::optional<SharedBuffer> ObjectRecords::EmbeddedObjectPayload(const PictureRecord& picture)
+{
+    auto storage = picture.oleStorage ? TryExtractPart(*picture.oleStorage) : std::nullopt;
+    if (!storage || !IsOleCompoundFile(*storage))
+        return std::nullopt;
+    const Bytes preview = picture.part ? TryExtractPart(*picture.part).value_or(Bytes()) : Bytes();
+    storage = ConvertOleObject(std::move(*storage), {picture.format, preview, picture.width, picture.height});
+    if (!storage)
+        return std::nullopt;
+    const platform::Extent pixels{MultiplyDivide(picture.width, dpi_.horizontal, TwipsPerInch), MultiplyDivide(picture.height, dpi_.vertical, TwipsPerInch)};
+    return Share(BuildEmbeddedObjectBlob(*storage, ++objectCount_, pixels));
+}
+
+// A damaged metafile counts as no picture; any other damaged picture fails the import.
+SharedBuffer ObjectRecords::PicturePayloadOf(const PictureRecord& picture)
+{
+    if (picture.part) {
+        const auto [entry, isNew] = picturePayloads_.try_emplace(picture.part);
+        if (isNew) {
+            if (const auto file = picture.format == ContentType::Wmf ? TryExtractPart(*picture.part) : ExtractPart(*picture.part))
+                entry->second = Share(BuildPicturePayload(picture.format, *file));
+        }
+        if (!entry->second.View().empty())
+            return entry->second;
+    }
+    return Share(BuildLinkPayload(picture.linkName.empty() ? UnknownFormatName : picture.linkName));
+}
+
+}  // namespace kvdocx

@@ -1,0 +1,44 @@
+#include "import/fields/field_scanner.h"
+
+#include "foundation/vocabulary/enum_values.h"
+#include "import/body/wrappers.h"
+
+namespace kvdocx {
+
+void FieldScanner::OnParagraphContent()
+{
+    const Handler content = Bind<&FieldScanner::OnParagraphContent>(this);
+    switch (sax_.WordElement()) {
+    case ElementToken::r: return sax_.EnterElement(Bind<&FieldScanner::OnRunChild>(this));
+    case ElementToken::smartTag: return sax_.EnterElement(content);
+    case ElementToken::fldSimple:
+    case ElementToken::hyperlink:
+        open_.push_back({sax_.Ordinal(), sax_.WordElement() == ElementToken::fldSimple});
+        return sax_.EnterElement(content, Bind<&FieldScanner::Pop>(this));
+    default: EnterWrapper(sax_, content);
+    }
+}
+
+void FieldScanner::OnRunChild()
+{
+    if (sax_.WordElement() != ElementToken::fldChar)
+        return;
+    const auto type = sax_.ReadEnum<FieldCharType>(AttributeToken::fldCharType);
+    if (type == FieldCharType::begin)
+        open_.push_back({sax_.Ordinal(), false});
+    else if (type == FieldCharType::end && !open_.empty() && !open_.back().isSimple)
+        Pop();
+}
+
+void FieldScanner::Pop()
+{
+    if (!open_.empty())
+        open_.pop_back();
+}
+
+bool FieldScanner::NeverEnds(uint32_t ordinal) const
+{
+    return std::ranges::binary_search(open_, ordinal, {}, &Entry::ordinal);
+}
+
+}  // namespace kvdocx

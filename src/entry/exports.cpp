@@ -1,5 +1,6 @@
 // The three functions that the library exports.
 #include "entry/entry_frame.h"
+#include "import/cf_import.h"
 #include "kvdocx.h"
 #include "platform/memory_access.h"
 
@@ -27,12 +28,13 @@ struct NoConversion {
 
 using namespace kvdocx;
 
-uint16_t KV_CALL KV_Import(KvGlobal, KvFile, const void*, uint32_t* result, HostInfoBlock*, uint32_t)
+uint16_t KV_CALL KV_Import(KvGlobal memory, KvFile file, const void* pointer, uint32_t* result, HostInfoBlock* info,
+                           uint32_t)
 {
     return RunConversion([&] {
         if (!platform::HasModuleHeap() || platform::IsBadWriteRange(result, sizeof *result))
             RaiseError(ResultCode::InternalFailure);
-        return new NoConversion;  // CFImport(memory, file, pointer, result, info)
+        return new CFImport(memory, file, pointer, result, info);
     });
 }
 

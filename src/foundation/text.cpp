@@ -46,7 +46,7 @@ std::u16string_view TrimSpaces(std::u16string_view text)
 
 std::u16string_view CutText(std::u16string_view text, size_t length)
 {
-    if (length < text.size() && IsLowSurrogate(text[length]) && IsHighSurrogate(text[length - 1]))
+    if (length != 0 && length < text.size() && IsLowSurrogate(text[length]) && IsHighSurrogate(text[length - 1]))
         --length;
     return text.substr(0, length);
 }

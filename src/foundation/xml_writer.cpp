@@ -49,6 +49,19 @@ void AppendName(std::string& output, std::string_view prefix, std::string_view n
     output += name;
 }
 
+// The attribute that starts with this opening, such as  name=" , among those already written; empty when there is none.
+// A value holds no quotes, but it may well end like an opening.
+std::string_view FindWrittenAttribute(std::string_view attributes, std::string_view opening)
+{
+    while (!attributes.empty()) {
+        const size_t length = attributes.find('"', attributes.find('"') + 1) + 1;
+        if (attributes.starts_with(opening))
+            return attributes.substr(0, length);
+        attributes.remove_prefix(length);
+    }
+    return {};
+}
+
 }  // namespace
 
 void XmlValue::AppendTo(std::string& output, Place place) const
@@ -146,15 +159,15 @@ void XmlRootNode::SetAttribute(Element& element, std::string_view prefix, std::s
     AppendName(characters_, prefix, name);
     characters_ += "=\"";
     const size_t openingLength = characters_.size() - span.end;
-    const size_t earlier = View(span).find(std::string_view(characters_).substr(span.end));
     value.AppendTo(characters_, XmlValue::Place::Attribute);
     characters_ += '"';
 
-    if (earlier != std::string_view::npos) {
+    const std::string_view opening = std::string_view(characters_).substr(span.end, openingLength);
+    if (const std::string_view earlier = FindWrittenAttribute(View(span), opening); !earlier.empty()) {
         const std::string replacement = characters_.substr(span.end);
-        const size_t length = View(span).find('"', earlier + openingLength) + 1 - earlier;
+        const auto start = static_cast<size_t>(earlier.data() - characters_.data());
         characters_.resize(span.end);
-        characters_.replace(span.start + earlier, length, replacement);
+        characters_.replace(start, earlier.size(), replacement);
     }
     span.end = CheckedSize(characters_.size());
 }

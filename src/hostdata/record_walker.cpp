@@ -97,7 +97,8 @@ void HostRecordWalker::CheckReferences() const
 {
     const size_t terminator = block_.text.size() + 1;
     for (const HostCharRun& run : block_.runs) {
-        if (run.formatIndex == 0 || run.formatIndex > counts_.fonts || size_t{run.first} + run.length > terminator + 1)
+        if (run.formatIndex == 0 || run.formatIndex > counts_.fonts || run.first == 0 ||
+            size_t{run.first} + run.length > terminator + 1)
             RaiseError(ResultCode::InternalFailure);
     }
     size_t previousEnd = 0;

@@ -17,7 +17,7 @@ bool StartsWithDrive(std::u16string_view text, std::u16string_view colons = u":"
 
 bool HasFileScheme(const UriParts& parts)
 {
-    return parts.kind == UriKind::WithScheme && parts.rooted && ToLowerAscii(parts.scheme) == u"file";
+    return parts.kind == UriKind::WithScheme && !parts.IsOpaque() && ToLowerAscii(parts.scheme) == u"file";
 }
 
 std::u16string WithSlashes(std::u16string_view text)
@@ -56,6 +56,8 @@ void SplitUri(std::u16string_view text, UriParts& parts)
     SplitHierarchy(text, parts);
     if (!HasFileScheme(parts))
         return;
+    if (parts.authority)
+        ReplaceChar(*parts.authority, u'\\', u'/');
     const bool drive = StartsWithDrive(parts.path, u":|");
     parts.path = drive ? parts.path.substr(0, 1) + u":/" + PathAfterDrive(parts.path) : WithSlashes(parts.path);
 }

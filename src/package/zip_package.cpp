@@ -75,21 +75,23 @@ bool ZipPackage::Open(ByteView archive)
     const auto directory = DirectoryFinder(archive).Find();
     if (!directory)
         return false;
+    // Local headers that overlap could make a small archive hold gigabytes of names.
+    uint64_t namesSize = 0;
     for (const CentralDirectoryHeader& central : *directory) {
-        if (!ReadEntry(archive, central))
+        ByteReader reader(archive, central.localHeaderOffset);
+        if (!reader.Has(sizeof(LocalFileHeader)))
             return false;
+        const auto local = reader.Read<LocalFileHeader>();
+        namesSize += local.entry.nameLength;
+        if (!reader.Has(local.entry.nameLength) || namesSize > archive.size())
+            return false;
+        ReadEntry(reader, central, local);
     }
     return true;
 }
 
-bool ZipPackage::ReadEntry(ByteView archive, const CentralDirectoryHeader& central)
+void ZipPackage::ReadEntry(ByteReader reader, const CentralDirectoryHeader& central, const LocalFileHeader& local)
 {
-    ByteReader reader(archive, central.localHeaderOffset);
-    if (!reader.Has(sizeof(LocalFileHeader)))
-        return false;
-    const auto local = reader.Read<LocalFileHeader>();
-    if (!reader.Has(local.entry.nameLength))
-        return false;
     const std::string name(AsChars(reader.ReadBytes(local.entry.nameLength)));
 
     std::optional<ByteView> data;
@@ -98,7 +100,6 @@ bool ZipPackage::ReadEntry(ByteView archive, const CentralDirectoryHeader& centr
         data = reader.ReadBytes(central.entry.compressedSize);
     }
     parts_.try_emplace(name, central, local, data);
-    return true;
 }
 
 const Part* ZipPackage::GetPart(std::u16string_view name) const

@@ -20,7 +20,8 @@ public:
     void Write(ByteWriter& out) const;
 
 private:
-    bool ReadEntry(ByteView archive, const CentralDirectoryHeader& central);
+    // The reader stands at the entry's name.
+    void ReadEntry(ByteReader reader, const CentralDirectoryHeader& central, const LocalFileHeader& local);
 
     std::map<std::string, Part> parts_;  // by UTF-8 name, the order in which they are written
     uint64_t archiveSize_ = sizeof(EndOfCentralDirectoryRecord);

@@ -100,7 +100,12 @@ std::string EncodeAnsiText(std::u16string_view text)
 {
     if (IsAscii(text))
         return {text.begin(), text.end()};
-    return Converter(IconvName(AnsiCodePage()), Utf16).Convert<std::string>(text);
+    // Unit by unit, since iconv reads thousands of units ahead again for each one that the code page lacks.
+    Converter converter(IconvName(AnsiCodePage()), Utf16);
+    std::string ansi;
+    for (size_t i = 0; i < text.size(); ++i)
+        ansi += converter.Convert<std::string>(text.substr(i, 1));
+    return ansi;
 }
 
 char16_t UpperCase(char16_t character)

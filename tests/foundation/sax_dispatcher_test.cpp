@@ -1,0 +1,106 @@
+#include "foundation/sax_dispatcher.h"
+
+#include "foundation/encodings.h"
+
+#include <gtest/gtest.h>
+
+namespace kvdocx {
+namespace {
+
+const std::string Word = "='" + std::string(NameOf(NamespaceId::Wordprocessing)) + "'";
+
+// Notes what it is offered: paragraphs as brackets, their texts, bold as B or b, and any other element as a dash.
+class Tracer {
+public:
+    std::string Trace(const XmlRecording& recording, ElementToken root = ElementToken::body)
+    {
+        trace_.clear();
+        const bool accepted =
+            sax_.Dispatch(recording, {NamespaceId::Wordprocessing, root}, Bind<&Tracer::OnStart>(this));
+        return accepted ? trace_ : "refused";
+    }
+
+    std::string Trace(std::string_view xml) { return Trace(RecordXml(AsBytes(xml))); }
+    std::string TraceBody(const std::string& content)
+    {
+        return Trace("<w:body xmlns:w" + Word + ">" + content + "</w:body>");
+    }
+
+    XmlRecording captured;
+
+private:
+    void OnStart()
+    {
+        switch (sax_.WordElement()) {
+        case ElementToken::p:
+            trace_ += '[';
+            return sax_.EnterElement(Bind<&Tracer::OnStart>(this), Bind<&Tracer::OnParagraphEnd>(this));
+        case ElementToken::t: return sax_.EnterTextElement(Bind<&Tracer::OnText>(this));
+        case ElementToken::b: trace_ += sax_.ReadBoolVal() ? 'B' : 'b'; return;
+        case ElementToken::txbxContent: captured = sax_.CaptureElement(); return;
+        default: trace_ += '-';
+        }
+    }
+
+    void OnParagraphEnd() { trace_ += ']'; }
+    void OnText(std::u16string_view text) { trace_ += ToUtf8(text); }
+
+    SaxDispatcher sax_;
+    std::string trace_;
+};
+
+TEST(SaxDispatch, SkipsWhatNoHandlerTakes)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"<w:p>loose<w:t>a&amp;<w:b>é😀</w:b></w:t></w:p>", "[a&é😀]"},
+        {"<w:r><w:p/></w:r><w:novel/><w:p/>", "--[]"},
+        {"<x:y xmlns:x='urn:x'><w:p/></x:y><w:p/>", "[]"},
+        {"<m:Choice xmlns:m='" + std::string(NameOf(NamespaceId::MarkupCompatibility)) + "'><w:p/></m:Choice>", ""},
+        {"<w:p xmlns:w='urn:x'/><w:p/>", "[]"},
+        {"<w:b/><w:b w:val='0'/><w:b val='off'/><w:b w:val='Off'/><w:b xmlns:x='urn:x' x:val='0'/>", "BbbBB"},
+    };
+    for (const auto& [xml, trace] : cases)
+        EXPECT_EQ(Tracer().TraceBody(xml), trace) << xml;
+}
+
+TEST(SaxDispatch, PrefixAndEncodingChangeNothing)
+{
+    EXPECT_EQ(Tracer().Trace("<q:body xmlns:q" + Word + "><q:p><q:b q:val='0'/></q:p></q:body>"), "[b]");
+
+    const std::string xml = "<body xmlns" + Word + "><p><b val='0'/></p></body>";
+    std::string utf16 = "\xFF\xFE";
+    for (const char c : xml)
+        utf16 += {c, '\0'};
+    EXPECT_EQ(Tracer().Trace(xml), "[b]");
+    EXPECT_EQ(Tracer().Trace(utf16), "[b]");
+}
+
+TEST(SaxDispatch, AMalformedPartEndsItsOpenElementsAndLeavesNothingBehind)
+{
+    Tracer tracer;
+    EXPECT_EQ(tracer.TraceBody("<w:p><w:p><w:t>a&undeclared;b</w:t></w:p></w:p><w:p/>"), "[[a]]");
+    EXPECT_EQ(tracer.TraceBody("<w:p><undeclared:p/></w:p><w:p/>"), "[]");
+    EXPECT_EQ(tracer.Trace("<!DOCTYPE b [<!ENTITY e 'x'>]><body xmlns" + Word + "><t>&e;</t></body>"), "refused");
+    EXPECT_EQ(tracer.Trace(""), "refused");
+    EXPECT_EQ(tracer.TraceBody("loose<w:p>loose</w:p>"), "[]");
+}
+
+TEST(SaxDispatch, ACapturedElementKeepsTheNamespacesAroundIt)
+{
+    Tracer tracer;
+    EXPECT_EQ(tracer.TraceBody("<w:p xmlns" + Word + "><txbxContent><p><t>a</t></p></txbxContent></w:p>"), "[]");
+    EXPECT_EQ(tracer.Trace(tracer.captured, ElementToken::txbxContent), "[a]");
+}
+
+TEST(SaxDispatch, TakesAMillionNestedElementsAndAHugeTag)
+{
+    constexpr size_t Million = 1'000'000;
+    std::string nested;
+    for (size_t i = 0; i < Million; ++i)
+        nested += "<w:p>";
+    EXPECT_TRUE(Tracer().TraceBody(nested) == std::string(Million, '[') + std::string(Million, ']'));
+    EXPECT_EQ(Tracer().TraceBody("<w:b w:name='" + std::string(Million, 'x') + "' w:val='0'/><w:p/>"), "b[]");
+}
+
+}  // namespace
+}  // namespace kvdocx

@@ -1,5 +1,6 @@
 // The three functions that the library exports.
 #include "entry/entry_frame.h"
+#include "export/cf_export.h"
 #include "import/cf_import.h"
 #include "kvdocx.h"
 #include "platform/memory_access.h"
@@ -19,10 +20,6 @@ constexpr FilterInfo OwnFilterInfo{
     .FixedWords = {4, 0, 31, 33},
 };
 
-struct NoConversion {
-    void Run() { RaiseError(ResultCode::InternalFailure); }
-};
-
 }  // namespace
 }  // namespace kvdocx
 
@@ -38,9 +35,10 @@ uint16_t KV_CALL KV_Import(KvGlobal memory, KvFile file, const void* pointer, ui
     });
 }
 
-uint16_t KV_CALL KV_Export(KvGlobal, KvFile, KvGlobal*, const HostInfoBlock*, uint32_t*)
+uint16_t KV_CALL KV_Export(KvGlobal document, KvFile file, KvGlobal* result, const HostInfoBlock* options,
+                           uint32_t* size)
 {
-    return RunConversion([&] { return new NoConversion; });  // CFExport(document, file, result, options, size)
+    return RunConversion([&] { return new CFExport(document, file, result, options, size); });
 }
 
 void KV_CALL GetFilterInfo(FilterInfo* info)

@@ -19,6 +19,8 @@ constexpr int32_t TwipsPerInch = 1440;
 constexpr int32_t TwipsPerPoint = 20;
 constexpr int32_t TwipsPerHalfPoint = 10;
 constexpr int32_t EmuPerTwip = 635;
+constexpr int32_t EighthsPerPoint = 8;
+constexpr int32_t UnitsPerLine = 240;  // of line spacing in WordprocessingML
 
 namespace Charset {
 constexpr uint8_t Ansi = 0;

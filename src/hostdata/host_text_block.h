@@ -7,6 +7,9 @@
 
 namespace kvdocx {
 
+// Tables are walked recursively, on the host's stack.
+constexpr size_t MaxTableDepth = 256;
+
 struct HostTable {
     HostTableHeader header;
     std::vector<HostTableCell> cells;  // row by row

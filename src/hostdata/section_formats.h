@@ -11,6 +11,11 @@ namespace kvdocx {
 // In the order in which they are stored. The host has none for even pages.
 enum HeaderFooterKind : uint8_t { DefaultHeader, FirstPageHeader, DefaultFooter, FirstPageFooter };
 constexpr std::array HeaderFooterKinds = {DefaultHeader, FirstPageHeader, DefaultFooter, FirstPageFooter};
+// In the order in which their parts are read and written.
+constexpr std::array HeaderFooterSlots = {DefaultHeader, DefaultFooter, FirstPageHeader, FirstPageFooter};
+
+// In WordprocessingML.
+constexpr int32_t MaxColumns = 45;
 
 template <typename Value>
 using PerHeaderFooter = std::array<Value, HeaderFooterKinds.size()>;

@@ -7,8 +7,7 @@ namespace kvdocx {
 
 uint16_t Border::WidthOfLines(int lines) const
 {
-    constexpr int64_t Eighths = 8;
-    return Saturate<uint16_t>((int64_t{size} * lines * TwipsPerPoint + Eighths / 2) / Eighths);
+    return Saturate<uint16_t>((int64_t{size} * lines * TwipsPerPoint + EighthsPerPoint / 2) / EighthsPerPoint);
 }
 
 std::optional<Side> SideOf(ElementToken token)

@@ -25,9 +25,8 @@ uint16_t FlagsOf(const ParagraphProperties& paragraph)
 
 uint16_t LineSpacingOf(const ParagraphProperties& paragraph)
 {
-    constexpr int32_t SingleLine = 240;
     if (paragraph.line >= 0 && paragraph.lineRule == LineRule::auto_)
-        return Saturate<int16_t>(MultiplyDivide(paragraph.line, Format::SingleSpacing, SingleLine));
+        return Saturate<int16_t>(MultiplyDivide(paragraph.line, Format::SingleSpacing, UnitsPerLine));
     if (paragraph.line == 0 && paragraph.lineRule == LineRule::atLeast)
         return Format::SingleSpacing;
     return static_cast<uint16_t>(Saturate<int16_t>(std::abs(int64_t{paragraph.line})) | Format::LineHeightInTwips);

@@ -55,9 +55,7 @@ void SectionReader::ReadColumns(SectionRecord& section)
         case AttributeToken::space: section.columnSpacing = std::max(ParseIntSaturated(value), 0); break;
         case AttributeToken::sep: section.lineBetweenColumns = ParseOnOffOrTrue(value); break;
         case AttributeToken::equalWidth: section.equalColumns = ParseOnOffOrTrue(value); break;
-        case AttributeToken::num:
-            section.columnCount = std::clamp(ParseIntSaturated(value), 1, SectionRecord::MaxColumns);
-            break;
+        case AttributeToken::num: section.columnCount = std::clamp(ParseIntSaturated(value), 1, MaxColumns); break;
         default: break;
         }
     }
@@ -70,7 +68,7 @@ void SectionReader::OnColumnsChild()
 {
     auto& columns = sections_.Current().columns;
     const int32_t width = sax_.ReadInt(AttributeToken::w).value_or(0);
-    if (sax_.WordElement() == ElementToken::col && width != 0 && std::ssize(columns) < SectionRecord::MaxColumns)
+    if (sax_.WordElement() == ElementToken::col && width != 0 && std::ssize(columns) < MaxColumns)
         columns.push_back({std::max(width, 0), std::max(sax_.ReadInt(AttributeToken::space).value_or(0), 0)});
 }
 

@@ -7,9 +7,6 @@
 
 namespace kvdocx {
 
-// In the order in which they are read.
-constexpr std::array HeaderFooterSlots = {DefaultHeader, DefaultFooter, FirstPageHeader, FirstPageFooter};
-
 struct HeaderFooter {
     std::u16string partName;
     std::unique_ptr<TextBlock> story;  // when this section read the part itself
@@ -25,8 +22,6 @@ struct TextColumn {
 };
 
 struct SectionRecord {
-    static constexpr int32_t MaxColumns = 45;
-
     SectionType type = SectionType::nextPage;
     Orientation orientation = Orientation::portrait;
     int32_t pageWidth = 12240;

@@ -6,8 +6,6 @@
 
 namespace kvdocx {
 
-constexpr size_t MaxTableDepth = 256;
-
 struct ImportTable;
 
 struct ImportTableCell {

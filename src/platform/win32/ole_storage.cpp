@@ -8,6 +8,7 @@
 #include <array>
 #include <new>
 #include <ole2.h>
+#include <utility>
 
 namespace kvdocx::platform {
 namespace {

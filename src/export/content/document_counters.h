@@ -1,0 +1,17 @@
+// The numbers that must be unique in the whole document, whichever story takes them.
+#pragma once
+
+#include <cstdint>
+
+namespace kvdocx {
+
+struct DocumentCounters {
+    uint32_t bookmarks = 0;
+    uint32_t drawings = 0;
+    uint32_t nextZOrder = 1'000'000;  // pictures and embedded objects lie above the text frames
+    uint32_t nextFrameZOrder = 1;
+    uint32_t nextOleShape = 1025;
+    bool hasPictureShapeType = false;
+};
+
+}  // namespace kvdocx

@@ -1,0 +1,33 @@
+// The document's styles. A style's name serves as its id.
+#pragma once
+
+#include "export/content/list_registry.h"
+#include "export/font_table.h"
+#include "hostdata/document_properties_record.h"
+
+namespace kvdocx {
+
+struct ExportStyle {
+    const HostStyleEntry* entry;
+    HostCharacterFormat characters;
+    const ExportStyle* base = nullptr;
+};
+
+class StyleTable {
+public:
+    explicit StyleTable(const DocumentPropertiesRecord& properties);
+
+    // A number that names no style means the first one. Null when the document has none.
+    const ExportStyle* Find(size_t number) const;
+
+    void WriteStyles(DocumentParts& parts, FontTable& fonts, ListRegistry& lists) const;
+
+private:
+    void LinkBases();
+    void WriteStyle(XmlNode styles, uint32_t number, FontTable& fonts, ListRegistry& lists) const;
+
+    const DocumentPropertiesRecord& properties_;
+    std::vector<ExportStyle> styles_;
+};
+
+}  // namespace kvdocx

@@ -1,0 +1,218 @@
+#include "export/paragraph_writer.h"
+
+#include "export/content/ole_writer.h"
+#include "export/content/picture_writer.h"
+#include "export/content/vml_shapes.h"
+
+#include <utility>
+
+namespace kvdocx {
+namespace {
+
+bool IsText(char16_t character)
+{
+    return character >= u' ' || character == ControlCode::Tab;
+}
+
+bool IsLink(HostMarkerKind kind)
+{
+    return kind == HostMarkerKind::ExternalLink || kind == HostMarkerKind::InternalLink;
+}
+
+int64_t TextWidthOf(const ObjectPlacement& placement, const ExportFrame& frame)
+{
+    return placement.ScaledWidth() - 2 * int64_t{frame.borderWidth} - frame.insets.left - frame.insets.right;
+}
+
+}  // namespace
+
+ParagraphWriter::ParagraphWriter(const ExportBlock& block, StoryTarget& target, const DocumentTables& tables,
+                                 ListCounters& listCounters)
+    : block_(block), text_(*block.text), target_(target), tables_(tables), listCounters_(listCounters),
+      markers_(text_, runs_, tables.counters.bookmarks)
+{
+    for (const FontRecord& font : text_.fonts)
+        fontIndexes_.push_back(tables.fonts.AddFont(font));
+    runs_.SetFormat(FormatOf(text_.runs.front()));
+}
+
+HostCharacterFormat ParagraphWriter::FormatOf(HostCharRun run) const
+{
+    return {text_.fonts[run.formatIndex - 1], run.baselineOffset, run.colour, run.background};
+}
+
+std::optional<XmlNode> ParagraphWriter::WriteParagraph(const Place& place, uint32_t limit)
+{
+    // Text beyond the last paragraph, which a sound block does not have, continues it.
+    while (paragraphIndex_ + 1 < text_.paragraphs.size() && text_.paragraphs[paragraphIndex_].last < position_)
+        ++paragraphIndex_;
+    const uint32_t mark = text_.paragraphs[paragraphIndex_].last;
+    const uint32_t start = paragraphIndex_ == 0 ? 1 : text_.paragraphs[paragraphIndex_ - 1].last + 1;
+    const uint32_t last = mark < position_ ? limit : std::min(mark, limit);
+    LoadCurrentParagraph(position_ != start, place.textWidth);
+
+    const XmlNode node = place.container.AddChild(ElementToken::p);
+    const XmlNode properties = WriteProperties(node, paragraph_);
+    runs_.StartParagraph(node, {style_ ? &style_->characters : nullptr, style_ != nullptr});
+    WriteAnchoredObjects(last);
+    WriteCharacters(last, mark);
+
+    const bool endsInText = runs_.FlushRunText().has_value();
+    markers_.CloseMarker();
+    WriteParagraphMarkSize(properties);
+    // After a page break the host starts a paragraph on the new page.
+    if (std::exchange(endsInPageBreak_, false) && last == mark)
+        AddEmptyParagraph();
+    return endsInText ? std::optional(properties) : std::nullopt;
+}
+
+void ParagraphWriter::LoadCurrentParagraph(bool isRemainder, int64_t textWidth)
+{
+    const size_t format = text_.paragraphs[paragraphIndex_].formatIndex - 1;
+    style_ =
+        tables_.styles.Find(text_.paragraphStyles.empty() ? 0 : +text_.paragraphStyles[paragraphIndex_].styleNumber);
+    paragraph_ = {text_.paragraphFormats[format], std::nullopt, textWidth};
+    if (text_.listFormats.empty() || !text_.listFormats[format].list.IsList())
+        return;
+    if (isRemainder)
+        paragraph_.format.firstLineIndent = static_cast<int16_t>(std::max<int>(paragraph_.format.firstLineIndent, 0));
+    else
+        paragraph_.list = GetListNumbering(text_.listFormats[format].list);
+}
+
+// A number looks like the first character of its paragraph.
+ListReference ParagraphWriter::GetListNumbering(const ParagraphListFormat& list) const
+{
+    size_t next = std::max<size_t>(nextRun_, 1);
+    while (next < text_.runs.size() && text_.runs[next].first <= position_)
+        ++next;
+    const HostCharRun run = text_.runs[next - 1];
+    return tables_.lists.GetListNumbering(
+        {list, paragraph_.format, FormatOf(run), fontIndexes_[run.formatIndex - 1], text_.strings}, listCounters_);
+}
+
+XmlNode ParagraphWriter::WriteProperties(XmlNode paragraph, const ExportParagraph& properties) const
+{
+    const XmlNode node = paragraph.AddChild(ElementToken::pPr);
+    if (style_)
+        node.AddValue(ElementToken::pStyle, style_->entry->name);
+    WriteParagraphProperties(node, properties, style_ ? &style_->entry->record : nullptr);
+    return node;
+}
+
+void ParagraphWriter::WriteParagraphMarkSize(XmlNode properties) const
+{
+    properties.AddChild(ElementToken::rPr).AddValue(ElementToken::sz, HalfPointsOf(runs_.Format().font));
+}
+
+XmlNode ParagraphWriter::AddEmptyParagraph()
+{
+    const XmlNode properties = WriteProperties(target_.node.AddChild(ElementToken::p),
+                                               {paragraph_.format, std::nullopt, paragraph_.textWidth});
+    WriteParagraphMarkSize(properties);
+    return properties;
+}
+
+void ParagraphWriter::WriteAnchoredObjects(uint32_t last)
+{
+    if (const ExportObject* frame = std::exchange(target_.pageFrame, nullptr))
+        WriteObject(*frame);
+    const auto& objects = block_.positionedObjects;
+    while (nextPositionedObject_ < objects.size() && objects[nextPositionedObject_].placement.anchor <= last)
+        WriteObject(objects[nextPositionedObject_++]);
+}
+
+void ParagraphWriter::WriteRemainingObjects()
+{
+    WriteAnchoredObjects(UINT16_MAX);
+}
+
+void ParagraphWriter::WriteCharacters(uint32_t last, uint32_t mark)
+{
+    // A link whose run goes on from the paragraph before was closed there.
+    if (nextRun_ != 0) {
+        const HostCharRun run = text_.runs[nextRun_ - 1];
+        if (IsLink(run.markerKind) && uint32_t{run.first} + run.length > position_)
+            markers_.ChangeMarker(run);
+    }
+    const uint32_t end =
+        std::min<uint32_t>(last == mark ? last : last + 1, static_cast<uint32_t>(text_.text.size()) + 1);
+    for (LoadRuns(); position_ < end; LoadRuns()) {
+        const uint32_t runEnd =
+            nextRun_ < text_.runs.size() ? std::min<uint32_t>(text_.runs[nextRun_].first, end) : end;
+        // A surrogate pair is one character, even when a run ends between its halves.
+        const std::u16string_view rest = std::u16string_view(text_.text).substr(position_ - 1, end - position_);
+        const size_t length = runEnd - position_;
+        std::u16string_view piece = rest.substr(0, CutText(rest, length).size() == length ? length : length + 1);
+        position_ += static_cast<uint32_t>(piece.size());
+        while (!piece.empty()) {
+            const std::u16string_view text = TakeWhile(piece, IsText);
+            if (text.empty()) {
+                WriteControlCode(piece.front());
+                piece.remove_prefix(1);
+            } else if (!markers_.SkipsResult()) {
+                runs_.AppendText(text);
+                endsInPageBreak_ = false;
+            }
+        }
+        if (position_ > last)
+            break;
+    }
+    position_ = last + 1;
+}
+
+// All that start by the current position; the empty ones among them only carry their markers.
+void ParagraphWriter::LoadRuns()
+{
+    for (; nextRun_ < text_.runs.size() && text_.runs[nextRun_].first <= position_; ++nextRun_) {
+        runs_.FlushRunText();
+        runs_.SetFormat(FormatOf(text_.runs[nextRun_]));
+        markers_.ChangeMarker(text_.runs[nextRun_]);
+    }
+}
+
+void ParagraphWriter::WriteControlCode(char16_t code)
+{
+    const bool hasObject = code == ControlCode::Object && nextInlineObject_ < block_.inlineObjects.size();
+    const ExportObject* object = hasObject ? &block_.inlineObjects[nextInlineObject_++] : nullptr;
+    if (markers_.SkipsResult())
+        return;
+    const auto writeBreak = [this](BreakType type) {
+        runs_.AddToRun(ElementToken::br).SetAttribute(AttributeToken::type, type);
+    };
+    switch (code) {
+    case ControlCode::Object:
+        runs_.FlushRunText();
+        if (object)
+            WriteObject(*object);
+        break;
+    case ControlCode::LineBreak: writeBreak(BreakType::textWrapping); break;
+    case ControlCode::PageBreak: writeBreak(BreakType::page); break;
+    case ControlCode::ColumnBreak: writeBreak(BreakType::column); break;
+    case ControlCode::SoftHyphen:
+    case ControlCode::OtherSoftHyphen: runs_.AddToRun(ElementToken::softHyphen); break;
+    default: return;
+    }
+    endsInPageBreak_ = code == ControlCode::PageBreak;
+}
+
+void ParagraphWriter::WriteObject(const ExportObject& object)
+{
+    const XmlNode paragraph = runs_.Paragraph();
+    const auto& [placement, content] = object;
+    if (const auto* picture = std::get_if<ExportPicture>(&content)) {
+        WritePicture(paragraph, target_.owner, placement, *picture, tables_.counters);
+    } else if (const auto* embedded = std::get_if<ExportOleObject>(&content)) {
+        WriteOleObject(paragraph, target_.owner, placement, *embedded, tables_.counters);
+    } else if (std::holds_alternative<DamagedOleObject>(content)) {
+        WriteOlePlaceholder(paragraph, placement, tables_.counters);
+    } else if (const auto* held = std::get_if<std::unique_ptr<ExportFrame>>(&content)) {
+        const ExportFrame& frame = **held;
+        WriteStory(frame.story,
+                   {WriteFrameShape(paragraph, placement, frame, tables_.counters), target_.owner,
+                    TextWidthOf(placement, frame)},
+                   tables_);
+    }
+}
+
+}  // namespace kvdocx

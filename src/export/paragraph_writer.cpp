@@ -27,7 +27,7 @@ int64_t TextWidthOf(const ObjectPlacement& placement, const ExportFrame& frame)
 }  // namespace
 
 ParagraphWriter::ParagraphWriter(const ExportBlock& block, StoryTarget& target, const DocumentTables& tables,
-                                 ListCounters& listCounters)
+                                 StoryListCounters& listCounters)
     : block_(block), text_(*block.text), target_(target), tables_(tables), listCounters_(listCounters),
       markers_(text_, runs_, tables.counters.bookmarks)
 {

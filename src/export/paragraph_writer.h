@@ -15,7 +15,7 @@ public:
     };
 
     ParagraphWriter(const ExportBlock& block, StoryTarget& target, const DocumentTables& tables,
-                    ListCounters& listCounters);
+                    StoryListCounters& listCounters);
 
     // The first position that has not been written.
     uint32_t Position() const { return position_; }
@@ -44,7 +44,7 @@ private:
     const HostTextBlock& text_;
     StoryTarget& target_;
     const DocumentTables& tables_;
-    ListCounters& listCounters_;
+    StoryListCounters& listCounters_;
     std::vector<uint32_t> fontIndexes_;
     RunWriter runs_;
     MarkerWriter markers_;

@@ -11,7 +11,7 @@ namespace {
 class BlockWriter {
 public:
     BlockWriter(const ExportStory& story, size_t index, StoryTarget& target, const DocumentTables& tables,
-                ListCounters& listCounters)
+                StoryListCounters& listCounters)
         : text_(*story[index].text), index_(index), target_(target),
           paragraphs_(story[index], target, tables, listCounters), tables_(text_.tables, text_),
           nestedTables_(text_.nestedTables, text_), last_(LastPosition(story[index], index + 1 == story.size()))
@@ -95,7 +95,7 @@ private:
 
 void WriteStory(const ExportStory& story, StoryTarget target, const DocumentTables& tables)
 {
-    ListCounters listCounters;
+    StoryListCounters listCounters;
     for (size_t index = 0; index < story.size(); ++index)
         BlockWriter(story, index, target, tables, listCounters).Write();
     if (target.sections)

@@ -14,7 +14,7 @@ uint32_t FillSlot(ListDefinition& definition, const ExportListLevel& level)
 
 }  // namespace
 
-void ListCounters::Track::AdvanceListCounter(ExportListLevel& level)
+void StoryListCounters::Track::AdvanceListCounter(ExportListLevel& level)
 {
     int32_t& number = levels[level.look.level].numbers[static_cast<size_t>(level.look.kind)];
     level.start = number = level.restarts || number == 0 ? level.start : Saturate<int32_t>(int64_t{number} + 1);
@@ -22,7 +22,7 @@ void ListCounters::Track::AdvanceListCounter(ExportListLevel& level)
         deeper.numbers = {};
 }
 
-void ListCounters::Track::NoteUse(ListReference reference)
+void StoryListCounters::Track::NoteUse(ListReference reference)
 {
     for (uint32_t level = lastLevel + 1; level < reference.level; ++level)
         levels[level].skipped = true;
@@ -50,7 +50,7 @@ ListReference ListRegistry::AddStyleList(const ListRequest& request, std::u16str
     return {AddDefinition(*level), level->look.level};
 }
 
-ListReference ListRegistry::GetListNumbering(const ListRequest& request, ListCounters& counters)
+ListReference ListRegistry::GetListNumbering(const ListRequest& request, StoryListCounters& counters)
 {
     auto level = LevelOf(request);
     if (!level)
@@ -58,7 +58,7 @@ ListReference ListRegistry::GetListNumbering(const ListRequest& request, ListCou
     if (level->IsBullet())
         return {FindBulletList(*level), level->look.level};
 
-    ListCounters::Track& track = level->isOutline ? counters.outline : counters.ordinary;
+    StoryListCounters::Track& track = level->isOutline ? counters.outline : counters.ordinary;
     track.AdvanceListCounter(*level);
     const ListReference reference{FindNumberedList(*level, track), level->look.level};
     track.NoteUse(reference);
@@ -96,9 +96,9 @@ uint32_t ListRegistry::FindBulletList(const ExportListLevel& level)
     return bullets_[level.look] = bulletLists_[free];
 }
 
-uint32_t ListRegistry::FindNumberedList(const ExportListLevel& level, const ListCounters::Track& track)
+uint32_t ListRegistry::FindNumberedList(const ExportListLevel& level, const StoryListCounters::Track& track)
 {
-    const ListCounters::Level& used = track.levels[level.look.level];
+    const StoryListCounters::Level& used = track.levels[level.look.level];
     if (used.instance == 0 || used.skipped || level.restarts)
         return AddNumberedList(level, track);
 
@@ -122,7 +122,7 @@ uint32_t ListRegistry::FindNumberedList(const ExportListLevel& level, const List
 }
 
 // A deeper list goes on under the numbers that the levels above have reached.
-uint32_t ListRegistry::AddNumberedList(const ExportListLevel& level, const ListCounters::Track& track)
+uint32_t ListRegistry::AddNumberedList(const ExportListLevel& level, const StoryListCounters::Track& track)
 {
     const uint32_t instance = AddDefinition(level);
     const uint32_t previous = track.levels[level.look.level].instance;

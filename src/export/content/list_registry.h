@@ -27,7 +27,7 @@ struct ListInstance {
 };
 
 // How far the lists of one story have counted. Outline numbering counts apart.
-struct ListCounters {
+struct StoryListCounters {
     struct Level {
         std::array<int32_t, ParagraphListFormat::KindCount> numbers{};
         uint32_t instance = 0;
@@ -50,7 +50,7 @@ class ListRegistry {
 public:
     explicit ListRegistry(uint32_t symbolFont) : symbolFont_(symbolFont) {}
 
-    ListReference GetListNumbering(const ListRequest& request, ListCounters& counters);
+    ListReference GetListNumbering(const ListRequest& request, StoryListCounters& counters);
     // A style always gets a definition of its own.
     ListReference AddStyleList(const ListRequest& request, std::u16string_view styleName);
 
@@ -64,8 +64,8 @@ private:
     uint32_t AddInstance(uint32_t definition);
     uint32_t AddDefinition(const ExportListLevel& level);
     uint32_t FindBulletList(const ExportListLevel& level);
-    uint32_t FindNumberedList(const ExportListLevel& level, const ListCounters::Track& track);
-    uint32_t AddNumberedList(const ExportListLevel& level, const ListCounters::Track& track);
+    uint32_t FindNumberedList(const ExportListLevel& level, const StoryListCounters::Track& track);
+    uint32_t AddNumberedList(const ExportListLevel& level, const StoryListCounters::Track& track);
     uint32_t FindOverride(uint32_t instance, const ExportListLevel& level);
 
     uint32_t symbolFont_;

@@ -42,12 +42,18 @@ std::u16string ReadHostTitle(KvGlobal handle)
 
 void PageSetup::FillUnsetFrom(const PageSetup& other)
 {
-    width = width != 0 ? width : other.width;
-    height = height != 0 ? height : other.height;
-    leftMargin = leftMargin >= 0 ? leftMargin : other.leftMargin;
-    topMargin = topMargin >= 0 ? topMargin : other.topMargin;
-    rightMargin = rightMargin >= 0 ? rightMargin : other.rightMargin;
-    bottomMargin = bottomMargin >= 0 ? bottomMargin : other.bottomMargin;
+    if (width == 0)
+        width = other.width;
+    if (height == 0)
+        height = other.height;
+    if (leftMargin < 0)
+        leftMargin = other.leftMargin;
+    if (topMargin < 0)
+        topMargin = other.topMargin;
+    if (rightMargin < 0)
+        rightMargin = other.rightMargin;
+    if (bottomMargin < 0)
+        bottomMargin = other.bottomMargin;
 }
 
 HostInfoBlock* AcceptHostInfo(HostInfoBlock* info)

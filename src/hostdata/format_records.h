@@ -159,6 +159,9 @@ struct ParagraphListFormat {
     static constexpr uint8_t DefaultBullet = 0xB7;
     static constexpr uint32_t LevelCount = 9;
     static constexpr uint32_t KindCount = 8;
+    // Of the text around a number. Every paragraph of a list repeats it, so its length must not be the document's
+    // choice.
+    static constexpr size_t MaxTextLength = 255;
 
     HostListKind kind = HostListKind::None;
     int16_t level = 0;  // 1-based

@@ -1,6 +1,7 @@
 // The markers of a story by their ids: hyperlinks, bookmarks, fields and page numbers.
 #pragma once
 
+#include "foundation/narrow.h"
 #include "hostdata/host_text_block.h"
 
 namespace kvdocx {
@@ -10,6 +11,8 @@ public:
     // Return the new entry's id: 1, 2, 3 ...
     uint32_t Add(HostMarkerKind kind, std::u16string_view text)
     {
+        // Any number of hyperlinks can name one long target.
+        textSize_ = CheckedSize(textSize_ + uint64_t{text.size()} * sizeof(char16_t));
         const SharedBuffer payload(BuildBytes([&](ByteWriter& out) { out.WriteString(text); }));
         return Add(HostMarkerRecord::Owning({.kind = kind}, payload));
     }
@@ -29,6 +32,7 @@ public:
 
 private:
     std::vector<HostMarkerRecord> entries_;
+    uint32_t textSize_ = 0;
 };
 
 }  // namespace kvdocx

@@ -17,8 +17,10 @@ int32_t RoundToHalfPoints(int32_t twips)
 
 uint32_t ResolveAffix(uint16_t index, char16_t character, const ListRequest& request, StringPool& strings)
 {
+    if (index > request.strings.size())
+        return 0;
     if (index != 0)
-        return index <= request.strings.size() ? strings.Add(request.strings[index - 1]) : 0;
+        return strings.Add(CutText(request.strings[index - 1], List::MaxTextLength));
     return character > List::NoCharacter ? strings.Add({&character, 1}) : 0;
 }
 

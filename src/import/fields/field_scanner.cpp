@@ -5,6 +5,12 @@
 
 namespace kvdocx {
 
+void FieldScanner::StartStory()
+{
+    open_.clear();
+    inInstruction_.clear();
+}
+
 void FieldScanner::OnParagraphContent()
 {
     const Handler content = Bind<&FieldScanner::OnParagraphContent>(this);
@@ -14,7 +20,7 @@ void FieldScanner::OnParagraphContent()
     case ElementToken::fldSimple:
     case ElementToken::hyperlink:
         open_.push_back({sax_.Ordinal(), sax_.WordElement() == ElementToken::fldSimple});
-        return sax_.EnterElement(content, Bind<&FieldScanner::Pop>(this));
+        return sax_.EnterElement(content, Bind<&FieldScanner::EndElement>(this));
     default: EnterWrapper(sax_, content);
     }
 }
@@ -24,14 +30,20 @@ void FieldScanner::OnRunChild()
     if (sax_.WordElement() != ElementToken::fldChar)
         return;
     const auto type = sax_.ReadEnum<FieldCharType>(AttributeToken::fldCharType);
-    if (type == FieldCharType::begin)
+    if (type == FieldCharType::begin) {
         open_.push_back({sax_.Ordinal(), false});
-    else if (type == FieldCharType::end && !open_.empty() && !open_.back().isSimple)
-        Pop();
+        inInstruction_.insert(sax_.Ordinal());
+    } else if (type && !open_.empty() && !open_.back().isSimple) {
+        inInstruction_.erase(open_.back().ordinal);
+        if (type == FieldCharType::end)
+            open_.pop_back();
+    }
 }
 
-void FieldScanner::Pop()
+void FieldScanner::EndElement()
 {
+    while (!open_.empty() && IsStray(open_.back().ordinal))
+        open_.pop_back();
     if (!open_.empty())
         open_.pop_back();
 }

@@ -3,15 +3,18 @@
 
 #include "foundation/sax_dispatcher.h"
 
+#include <set>
+
 namespace kvdocx {
 
 class FieldScanner {
 public:
     explicit FieldScanner(SaxDispatcher& sax) : sax_(sax) {}
 
-    void StartStory() { open_.clear(); }
+    void StartStory();
     void OnParagraphContent();
-    // By the ordinal of its w:fldChar, once the pass is over.
+    // By the ordinal of the w:fldChar that begins it, once the pass is over. A stray one has no "separate" either.
+    bool IsStray(uint32_t ordinal) const { return inInstruction_.contains(ordinal); }
     bool NeverEnds(uint32_t ordinal) const;
 
 private:
@@ -21,10 +24,11 @@ private:
     };
 
     void OnRunChild();
-    void Pop();
+    void EndElement();
 
     SaxDispatcher& sax_;
     std::vector<Entry> open_;
+    std::set<uint32_t> inInstruction_;
 };
 
 }  // namespace kvdocx

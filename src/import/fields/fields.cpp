@@ -28,7 +28,8 @@ std::bitset<FieldTypeCount> ReadEnabledFieldTypes(const ImportOptions& options)
 FieldType TakeKeyword(std::u16string_view& instruction)
 {
     SkipPrefix(instruction, u"\\");
-    const std::u16string_view keyword = instruction.substr(0, instruction.starts_with(u'=') ? 1 : instruction.find_first_of(u" \\\""));
+    const std::u16string_view keyword =
+        instruction.substr(0, instruction.starts_with(u'=') ? 1 : instruction.find_first_of(u" \\\""));
     const FieldType type = FindFieldType(ToUpperAscii(keyword));
     if (type == FieldType::Unknown)
         return keyword.empty() ? type : FieldType::Ref;
@@ -39,7 +40,8 @@ FieldType TakeKeyword(std::u16string_view& instruction)
 }  // namespace
 
 Fields::Fields(const Dependencies& dependencies)
-    : use_(dependencies), storedTypes_(ReadEnabledFieldTypes(use_.options)), open_(use_.story, use_.options.storeFields), formField_(use_.sax)
+    : use_(dependencies), storedTypes_(ReadEnabledFieldTypes(use_.options)),
+      open_(use_.story, use_.options.storeFields), formField_(use_.sax)
 {
 }
 
@@ -59,7 +61,11 @@ void Fields::OnFieldChar()
 
 void Fields::BeginField()
 {
-    if (!open_.PushField({.inInstruction = true, .neverEnds = use_.scanner.NeverEnds(use_.sax.Ordinal())}).ignored)
+    const uint32_t ordinal = use_.sax.Ordinal();
+    const OpenFieldEntry& field = open_.PushField({.inInstruction = true,
+                                                   .isStray = use_.scanner.IsStray(ordinal),
+                                                   .neverEnds = use_.scanner.NeverEnds(ordinal)});
+    if (!field.ignored)
         formField_.StartField();
 }
 
@@ -73,7 +79,8 @@ void Fields::OnInstructionText()
 
 void Fields::OnSimpleField(Handler content)
 {
-    OpenFieldEntry& field = open_.PushField({.instruction = std::u16string(use_.sax.ReadText(AttributeToken::instr)), .isSimple = true});
+    OpenFieldEntry& field =
+        open_.PushField({.instruction = std::u16string(use_.sax.ReadText(AttributeToken::instr)), .isSimple = true});
     if (!field.ignored)
         formField_.Clear();
     StartResult(field, true);
@@ -111,14 +118,16 @@ void Fields::AnalyseFieldInstruction(OpenFieldEntry& field, bool hasResult)
 
 bool Fields::StoreField(OpenFieldEntry& field, std::u16string_view instruction)
 {
-    field.mayBeStored = field.mayBeStored && use_.story.currentMarker == 0 && storedTypes_[static_cast<size_t>(field.type)];
+    field.mayBeStored =
+        field.mayBeStored && use_.story.currentMarker == 0 && storedTypes_[static_cast<size_t>(field.type)];
     if (!field.mayBeStored)
         return false;
     const bool isForm = IsFormField(field.type);
     // The host makes a bookmark of a form field's name by itself.
     if (isForm)
         use_.points.RemoveBookmarkByName(formField_.Record().name);
-    OpenMarker(field, {HostMarkerKind::Field, isForm ? formField_.Record().BuildFormFieldData(field.type) : BuildFieldData(field.type, instruction)});
+    OpenMarker(field, {HostMarkerKind::Field, isForm ? formField_.Record().BuildFormFieldData(field.type)
+                                                     : BuildFieldData(field.type, instruction)});
     return true;
 }
 
@@ -142,7 +151,15 @@ void Fields::OnHyperlink(Handler content)
 
 void Fields::EnterContent(const OpenFieldEntry& field, Handler content)
 {
-    use_.sax.EnterElement(field.ignored || field.dropsResult ? Handler() : content, Bind<&Fields::EndField>(this));
+    use_.sax.EnterElement(field.ignored || field.dropsResult ? Handler() : content, Bind<&Fields::EndElement>(this));
+}
+
+// A stray "begin" inside a w:hyperlink or a w:fldSimple must not keep it open.
+void Fields::EndElement()
+{
+    while (open_.Top() && open_.Top()->isStray)
+        open_.Pop();
+    EndField();
 }
 
 void Fields::EndField()

@@ -43,6 +43,7 @@ private:
     bool StoreField(OpenFieldEntry& field, std::u16string_view instruction);
     void OpenMarker(OpenFieldEntry& field, const LinkMarker& marker);
     void EnterContent(const OpenFieldEntry& field, Handler content);
+    void EndElement();
     void EndField();
     void GiveMarkerARun();
 

@@ -7,7 +7,7 @@ OpenFieldEntry& OpenFields::PushField(OpenFieldEntry entry)
     const OpenFieldEntry* outer = Top();
     entry.resultStart = story_.model.Length();
     entry.ignored = story_.fieldHidesText;
-    entry.insideStored = outer && (outer->insideStored || (outer->mayBeStored && !(outer->neverEnds && outer->inInstruction)));
+    entry.insideStored = outer && (outer->insideStored || (outer->mayBeStored && !outer->isStray));
     entry.mayBeStored = storesFields_ && !entry.insideStored && story_.currentMarker == 0;
     entries_.push_back(std::move(entry));
     Update();

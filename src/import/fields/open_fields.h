@@ -13,14 +13,16 @@ struct OpenFieldEntry {
 
     bool inInstruction = false;
     bool isSimple = false;
-    bool neverEnds = false;  // it must not hide the rest of the story
-    bool ignored = false;    // it lies where another field hides all
+    bool isStray = false;  // its instruction never ends
+    bool neverEnds = false;
+    bool ignored = false;  // it lies where another field hides all
     bool dropsResult = false;
     bool mayBeStored = false;  // as a field of the host; once it is analysed, it is
     bool insideStored = false;
     bool ownsMarker = false;
 
-    bool HidesText() const { return !neverEnds && (inInstruction || dropsResult); }
+    // A broken field must not hide the rest of the story.
+    bool HidesText() const { return inInstruction ? !isStray : dropsResult && !neverEnds; }
 };
 
 // Keeps Story::fieldHidesText true to the fields.

@@ -4,13 +4,15 @@
 #include "foundation/sax_dispatcher.h"
 #include "import/text/text_writer.h"
 
-#include <unordered_set>
+#include <map>
+#include <set>
 
 namespace kvdocx {
 
 class PointMarkers {
 public:
-    PointMarkers(SaxDispatcher& sax, Story& story, WorkingProperties& working, TextWriter& text, const SectionList& sections)
+    PointMarkers(SaxDispatcher& sax, Story& story, WorkingProperties& working, TextWriter& text,
+                 const SectionList& sections)
         : sax_(sax), story_(story), working_(working), text_(text), sections_(sections)
     {
     }
@@ -32,8 +34,8 @@ private:
     WorkingProperties& working_;
     TextWriter& text_;
     const SectionList& sections_;
-    std::unordered_set<int32_t> bookmarkIds_;  // of the whole document, as the names are
-    std::unordered_set<std::u16string> bookmarkNames_;
+    std::set<int32_t> bookmarkIds_;  // of the whole document, as the names are
+    std::set<std::u16string> bookmarkNames_;
     std::multimap<std::u16string, uint32_t> storyBookmarks_;  // markers by lower-case name
 };
 

@@ -56,6 +56,8 @@ bool Symbols::ParseSymbolField(std::u16string_view instruction)
         if (name == u's') {
             size = TakeSizeInHalfPoints(instruction);
         } else if (name == u'f') {
+            if (instruction.starts_with(u'\\'))
+                break;
             if (const std::u16string_view face = TakeArgument(instruction); !face.empty())
                 font = fonts_.FindFontByFace(face);
         }

@@ -29,13 +29,11 @@ void RestartIfDue(ListState& state, int32_t level, ListItem& item)
 {
     LevelCounter& counter = state.counters[level];
     if (counter.impliedUse) {
-        if (item.IsNumbered()) {
-            counter.counting = true;
-            counter.restartMark = 0;
-        }
+        counter.counting |= item.IsNumbered();
         for (LevelCounter& deeper : std::span(state.counters).subspan(level))
             deeper.impliedUse = false;
     }
+    // A higher level that has been used since cancels an implied use too.
     const int32_t mark = std::exchange(counter.restartMark, 0);
     if (mark != 0 && RestartsAfter(item.list->Level(level), mark)) {
         counter = {item.level->start};

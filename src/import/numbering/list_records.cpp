@@ -61,6 +61,7 @@ NumberAffix NumberAffix::After(std::u16string_view text, StringPool& strings)
 
 void ListLevelRecord::EndLevel(int32_t level, StringPool& strings)
 {
+    text.resize(CutText(text, ParagraphListFormat::MaxTextLength).size());
     if (format == ListNumberFormat::bullet)
         return;
     start = std::max(start, 1);

@@ -1,0 +1,163 @@
+#include "platform/ole_storage.h"
+
+#include "platform/metafile.h"
+#include "platform/posix/compound_file.h"
+#include "support/ole_fixtures.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <map>
+
+namespace kvdocx::platform {
+namespace {
+
+using test::Pack;
+using test::Patched;
+using test::RectangleMetafile;
+using test::SizeOf;
+
+// Where the parts of test::StorageWith lie.
+constexpr size_t FatOffset = 512;
+constexpr size_t DirectoryOffset = 1024;
+constexpr size_t StreamEntryOffset = DirectoryOffset + 128;
+constexpr size_t StreamOffset = 1536;
+
+uint32_t Add(CompoundFile& file, uint32_t parent, std::u16string name, std::string_view data,
+             EntryType type = EntryType::Stream)
+{
+    const auto index = static_cast<uint32_t>(file.size());
+    file[parent].children.push_back(index);
+    file.push_back({std::move(name), type, {}, Bytes(data.begin(), data.end())});
+    return index;
+}
+
+CompoundFile EmptyFile()
+{
+    return {{u"Root Entry", EntryType::Root}};
+}
+
+// The class id and the data of every entry, by its path.
+auto Contents(const CompoundFile& file)
+{
+    std::map<std::u16string, std::string> contents;
+    std::vector<std::u16string> paths(file.size());
+    for (size_t index = 0; index < file.size(); ++index) {
+        contents[paths[index]] = Pack(file[index].attributes, file[index].data);
+        for (const uint32_t child : file[index].children)
+            paths[child] = paths[index] + u"/" + file[child].name;
+    }
+    return contents;
+}
+
+std::string PresentationStream(uint32_t format, uint32_t aspect, const std::string& data)
+{
+    return Pack(-1, format, 4, aspect, std::array{-1, 0, 0, 100, 100}, SizeOf(data), data);
+}
+
+TEST(CompoundFile, WritingKeepsEveryStorageStreamAndClassId)
+{
+    CompoundFile file = EmptyFile();
+    const uint32_t inner = Add(file, 0, u"Inner", "", EntryType::Storage);
+    file[0].attributes.classId = {1, 2, 3};
+    file[inner].attributes.classId = {4, 5, 6};
+    // The last size needs two sectors of DIFAT.
+    char16_t letter = u'a';
+    for (const size_t size : {0, 1, 64, 65, 4095, 4096, 4097, 16 << 20}) {
+        std::string data(size, '\0');
+        std::ranges::generate(data, [count = size]() mutable { return static_cast<char>(++count % 251); });
+        Add(file, size % 2 == 0 ? 0 : inner, std::u16string(31, letter++), data);
+    }
+    EXPECT_TRUE(Contents(ReadCompoundFile(WriteCompoundFile(file)).value()) == Contents(file));
+}
+
+TEST(CompoundFile, StoragesMayNestToAnyDepth)
+{
+    CompoundFile file = EmptyFile();
+    for (uint32_t parent = 0; parent < 100'000;)
+        parent = Add(file, parent, u"s", "", EntryType::Storage);
+    EXPECT_EQ(ReadCompoundFile(WriteCompoundFile(file)).value().size(), file.size());
+}
+
+TEST(CompoundFile, Version4IsRead)
+{
+    const std::string small = test::StorageWith(u"Contents", "data");
+    std::string file = Patched(small.substr(0, FatOffset), 26, std::array<uint16_t, 3>{4, 0xFFFE, 12});
+    for (const std::string& sector :
+         {Pack(-3, -2, -2), small.substr(DirectoryOffset, 512), small.substr(StreamOffset)}) {
+        file.resize((file.size() + 4095) / 4096 * 4096);
+        file += sector;
+    }
+    EXPECT_EQ(Contents(ReadCompoundFile(AsBytes(file)).value()), Contents(ReadCompoundFile(AsBytes(small)).value()));
+}
+
+TEST(CompoundFile, CorruptionIsRefused)
+{
+    const std::string sound = test::StorageWith(u"Contents", "data");
+    const std::pair<const char*, std::string> cases[] = {
+        {"sector shift", Patched(sound, 30, uint16_t{40})},
+        {"endless FAT", Patched(Patched(sound, 44, -1), 68, 2)},
+        {"cycle in the directory's chain", Patched(sound, FatOffset + 4, 1)},
+        {"cycle in a stream", Patched(sound, FatOffset + 12, 2)},
+        {"chain that ends early", Patched(sound, FatOffset + 12, -2)},
+        {"entry that is its own sibling", Patched(sound, StreamEntryOffset + 68, 1)},
+        {"root as a sibling", Patched(sound, StreamEntryOffset + 72, 0)},
+        {"stream longer than the file", Patched(sound, StreamEntryOffset + 120, INT32_MAX)},
+        {"missing mini stream", Patched(sound, StreamEntryOffset + 120, 10)},
+        {"truncated", sound.substr(0, sound.size() - 1)},
+    };
+    for (const auto& [name, file] : cases)
+        EXPECT_FALSE(ReadCompoundFile(AsBytes(file))) << name;
+}
+
+TEST(OleStorage, TheProgIdComesFromTheClassStream)
+{
+    const auto progId = [](const std::string& fields) {
+        CompoundFile file = EmptyFile();
+        Add(file, 0, u"\1CompObj", std::string(28, '\0') + fields);
+        return LoadStoredObject(WriteCompoundFile(file)).value().progId;
+    };
+    const auto text = [](const std::string& value) { return Pack(SizeOf(value) + 1, value, '\0'); };
+    EXPECT_EQ(progId(text("Chart") + text("Format") + text("Chart.1")), u"Chart.1");
+    EXPECT_EQ(progId(text("Chart") + Pack(-1, 3) + text("Chart.2")), u"Chart.2");
+    EXPECT_EQ(progId(text("Chart") + Pack(0, INT32_MAX)), u"");
+}
+
+TEST(OleStorage, TheFirstSoundMetafileOfTheContentCountsAndCachingPutsOneFirst)
+{
+    constexpr uint32_t Metafile = 3, Content = 1, Icon = 4;
+    CompoundFile file = EmptyFile();
+    Add(file, 0, u"\2OlePres003", PresentationStream(Metafile, Content, RectangleMetafile(3, 3)));
+    Add(file, 0, u"\2OlePres002", PresentationStream(Metafile, Content, RectangleMetafile(2, 2)));
+    Add(file, 0, u"\2OlePres001", PresentationStream(Metafile, Icon, RectangleMetafile(1, 1)));
+    Add(file, 0, u"\2OLEPRES000", PresentationStream(Metafile, Content, Patched(RectangleMetafile(0, 0), 18, 0)));
+    const Bytes storage = WriteCompoundFile(file);
+    EXPECT_EQ(AsChars(LoadStoredObject(storage).value().metafile), RectangleMetafile(2, 2));
+
+    const Bytes rebuilt = CachePresentation(storage, {AsBytes(RectangleMetafile(9, 9)), 1, 1}).value();
+    EXPECT_EQ(AsChars(LoadStoredObject(rebuilt).value().metafile), RectangleMetafile(9, 9));
+    EXPECT_EQ(ReadCompoundFile(rebuilt).value().size(), file.size());
+}
+
+TEST(Metafile, AnEnhancedMetafileTravelsWholeInComments)
+{
+    std::string emf = Pack(1, 88, std::array{0, 0, 9, 9}, std::array{0, 0, 40000, 10000}, 0x464D4520, 0x10000, 20000);
+    emf.resize(20000, 'e');
+    const Bytes metafile = RenderEmfToMetafile(AsBytes(emf));
+    ASSERT_TRUE(IsMetafile(metafile));
+
+    std::string carried;
+    for (test::Cursor records(AsChars(metafile), 18); carried.size() < emf.size();)
+        carried += records.Take(records.Read<uint32_t>() * 2 - 4).substr(40);
+    EXPECT_EQ(carried, emf);
+    EXPECT_TRUE(AsChars(metafile).ends_with(Pack(std::array<int16_t, 6>{0x20C, 5000, 20000, 3})));
+
+    uint16_t sum = 0;
+    for (ByteReader words(metafile); words.Has(1);)
+        sum += words.Read<uint16_t>();
+    EXPECT_EQ(sum, 0);
+
+    EXPECT_TRUE(RenderEmfToMetafile(AsBytes(emf).first(19999)).empty());
+}
+
+}  // namespace
+}  // namespace kvdocx::platform

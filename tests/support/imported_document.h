@@ -1,6 +1,6 @@
 // A host document block with every index resolved, for tests to look at:
 //
-//     EXPECT_EQ(document.text, u"one\ntwo");
+//     EXPECT_EQ(document.text, u"one\ntwo\n");  // a body ends with an empty paragraph
 //     EXPECT_EQ(document.paragraphs.at(1).format.leftIndent, 720);
 //     EXPECT_TRUE(document.RunWith(u"two").font.IsBold());
 //

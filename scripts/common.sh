@@ -1,6 +1,8 @@
 # What the scripts share. Everything here writes to stderr, which leaves stdout to the program that is run.
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+# A folder of real documents, which need not exist.
+corpus=$(realpath -m "${KVDOCX_CORPUS:-$root/../shared/corpus}")
 
 as_root() {
     if [ "$(id -u)" = 0 ]; then "$@"; else sudo "$@"; fi

@@ -121,14 +121,16 @@ ExportObject ObjectCollector::CollectObject(HostObjectKind kind, const ObjectPla
     return {placement};
 }
 
+// The relationships name their type: GCC 12 destroys an aggregate in bare inner braces twice if a later member throws.
 ExportPicture ObjectCollector::CollectPicture(const PicturePayload& picture)
 {
     if (!picture.link.empty())
-        return {{RelationshipType::Image, MakeExternalUri(picture.link), TargetMode::External}, picture.link};
+        return {ExportRelationship{RelationshipType::Image, MakeExternalUri(picture.link), TargetMode::External},
+                picture.link};
     ExportPart& part = package_.AddPart(
         u"/word/media/image" + PartNumber(++pictureCount_) + u'.' + Widen(picture.extension), picture.format);
     part.data = picture.file;
-    return {{RelationshipType::Image, part.name}};
+    return {ExportRelationship{RelationshipType::Image, part.name}};
 }
 
 ExportOleObject ObjectCollector::CollectOleObject(ByteView storage, const ObjectPlacement& placement)
@@ -140,9 +142,8 @@ ExportOleObject ObjectCollector::CollectOleObject(ByteView storage, const Object
     preview.TakeData(std::move(description.metafile));
     ExportPart& embedding = package_.AddPart(u"/word/embeddings/OLEObject" + number + u".bin", ContentType::OleObject);
     embedding.data = storage;
-    return {{RelationshipType::Image, preview.name},
-            {RelationshipType::OleObject, embedding.name},
-            std::move(description.progId)};
+    return {ExportRelationship{RelationshipType::Image, preview.name},
+            ExportRelationship{RelationshipType::OleObject, embedding.name}, std::move(description.progId)};
 }
 
 std::unique_ptr<ExportFrame> ObjectCollector::CollectFrame(HostContent content,

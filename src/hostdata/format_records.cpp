@@ -1,5 +1,6 @@
 #include "hostdata/format_records.h"
 
+#include "foundation/text.h"
 #include "platform/code_page.h"
 
 #include <algorithm>
@@ -23,7 +24,7 @@ std::u16string_view FontRecord::Face() const
 void FontRecord::SetFace(std::u16string_view name)
 {
     decltype(face) padded{};
-    name.copy(padded.data(), padded.size() - 1);
+    std::ranges::copy(CutText(name, padded.size() - 1), padded.begin());
     face = padded;
 }
 

@@ -17,12 +17,12 @@ void HeadersAndFooters::ImportHeadersAndFooters()
 void HeadersAndFooters::ImportSlot(uint32_t section, HeaderFooterKind kind)
 {
     HeaderFooter& slot = sections_.All()[section].headersAndFooters[kind];
-    if (slot.partName.empty())
+    if (slot.part == 0)
         return;
-    const auto [entry, isNew] = latestSection_[kind].try_emplace(slot.partName, section);
+    const auto [entry, isNew] = latestSection_[kind].try_emplace(slot.part, section);
     if (isNew) {
         sections_.MoveTo(section);
-        slot.story = ReadPart(slot.partName, kind);
+        slot.story = ReadPart(sections_.PartName(slot.part), kind);
         return;
     }
 
@@ -32,7 +32,7 @@ void HeadersAndFooters::ImportSlot(uint32_t section, HeaderFooterKind kind)
     slot.sameAsPrevious = earlier + 1 == section && (source.story || source.sameAsPrevious);
 }
 
-std::unique_ptr<TextBlock> HeadersAndFooters::ReadPart(const std::u16string& name, HeaderFooterKind kind)
+std::unique_ptr<TextBlock> HeadersAndFooters::ReadPart(std::u16string_view name, HeaderFooterKind kind)
 {
     opc_.ReadPartRelationships(name);
     const Part* part = opc_.GetPart(name);

@@ -19,13 +19,13 @@ public:
 
 private:
     void ImportSlot(uint32_t section, HeaderFooterKind kind);
-    std::unique_ptr<TextBlock> ReadPart(const std::u16string& name, HeaderFooterKind kind);
+    std::unique_ptr<TextBlock> ReadPart(std::u16string_view name, HeaderFooterKind kind);
 
     OpcReader& opc_;
     SectionList& sections_;
     StoryReader& stories_;
     TextBoxes& textBoxes_;
-    PerHeaderFooter<TextMap<uint32_t>> latestSection_;  // by the name of the part that it uses
+    PerHeaderFooter<std::unordered_map<uint32_t, uint32_t>> latestSection_;  // by the part that it uses
 };
 
 }  // namespace kvdocx

@@ -10,7 +10,7 @@ SectionRecord& SectionList::NewSection()
     SectionRecord& section = sections_.emplace_back();
     if (current_ != 0) {
         for (const HeaderFooterKind kind : HeaderFooterKinds)
-            section.headersAndFooters[kind].partName = sections_[current_ - 1].headersAndFooters[kind].partName;
+            section.headersAndFooters[kind].part = sections_[current_ - 1].headersAndFooters[kind].part;
     }
     return section;
 }

@@ -1,6 +1,7 @@
 // The sections of the body, collected in its first pass, and the one that the import is in.
 #pragma once
 
+#include "hostdata/string_pool.h"
 #include "import/sections/section_record.h"
 
 #include <span>
@@ -10,7 +11,7 @@ namespace kvdocx {
 
 class SectionList {
 public:
-    // The new section becomes the current one; it starts with the header and footer names of the one before.
+    // The new section becomes the current one; it starts with the header and footer parts of the one before.
     SectionRecord& NewSection();
 
     std::span<SectionRecord> All() { return sections_; }
@@ -21,9 +22,14 @@ public:
     bool HasNext() const { return current_ + 1 < sections_.size(); }
     void MoveTo(uint32_t index) { current_ = index; }
 
+    // Thousands of sections may name one part, so its name is kept once.
+    uint32_t AddPartName(std::u16string_view name) { return partNames_.Add(name); }
+    std::u16string_view PartName(uint32_t part) const { return partNames_[part]; }
+
 private:
     std::vector<SectionRecord> sections_;
     uint32_t current_ = 0;
+    StringPool partNames_;
 };
 
 }  // namespace kvdocx

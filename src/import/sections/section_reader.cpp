@@ -84,9 +84,13 @@ void SectionReader::ReadReference(RelationshipType type, HeaderFooterKind kind)
     const auto pages = sax_.ReadEnum<HeaderFooterType>(AttributeToken::type);
     if (!pages || pages == HeaderFooterType::even)
         return;
-    HeaderFooter& slot =
-        sections_.Current().headersAndFooters[pages == HeaderFooterType::first ? FirstPageKind(kind) : kind];
-    Overlay(slot.partName, opc_.FindTarget(sax_.ReadText(AttributeToken::id), type, TargetMode::Internal));
+    const std::u16string_view id = sax_.ReadText(AttributeToken::id);
+    const auto [entry, isNew] = partById_[kind].try_emplace(std::u16string(id));
+    if (isNew)
+        entry->second = sections_.AddPartName(opc_.FindTarget(id, type, TargetMode::Internal).value_or(u""));
+    if (entry->second != 0)
+        sections_.Current().headersAndFooters[pages == HeaderFooterType::first ? FirstPageKind(kind) : kind].part =
+            entry->second;
 }
 
 }  // namespace kvdocx

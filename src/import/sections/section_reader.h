@@ -28,6 +28,7 @@ private:
     SaxDispatcher& sax_;
     const OpcReader& opc_;
     SectionList& sections_;
+    PerHeaderFooter<TextMap<uint32_t>> partById_;
 };
 
 }  // namespace kvdocx

@@ -8,7 +8,7 @@
 namespace kvdocx {
 
 struct HeaderFooter {
-    std::u16string partName;
+    uint32_t part = 0;                 // its name in the SectionList; 0 for none
     std::unique_ptr<TextBlock> story;  // when this section read the part itself
     uint32_t link = 0;                 // otherwise the 1-based section that did
     bool sameAsPrevious = false;

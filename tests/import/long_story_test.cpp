@@ -1,0 +1,108 @@
+// Where stories are cut that are too long for one block.
+#include "support/filter.h"
+
+namespace kvdocx::test {
+namespace {
+
+std::string Letters(size_t count)
+{
+    return std::string(count, 'x');
+}
+
+// Of 100 characters each, with their marks.
+std::string Paragraphs(size_t count)
+{
+    std::string xml;
+    for (size_t i = 0; i < count; ++i)
+        xml += TextParagraph(Letters(99));
+    return xml;
+}
+
+std::string Table(const std::string& cell)
+{
+    return Element("w:tbl", Element("w:tr", Element("w:tc", cell)));
+}
+
+std::vector<size_t> BlockLengths(const ImportedStory& story)
+{
+    std::vector<size_t> lengths;
+    for (const BlockRecords& block : story.blocks)
+        lengths.push_back(block.text.size());
+    return lengths;
+}
+
+TEST(LongStory, IsCutAtTheBestPlaceThatFits)
+{
+    const std::tuple<const char*, std::string, std::vector<size_t>> cases[] = {
+        {"longest that stays whole", Paragraphs(299) + TextParagraph(Letters(98)), {29'999}},
+        {"one character more", Paragraphs(300), {20'000, 10'000}},
+        {"short paragraphs", Paragraphs(450), {20'000, 25'000}},
+        {"after a row", Table(Paragraphs(120)) + Paragraphs(200), {12'000, 20'000}},
+        {"before a long row", Paragraphs(1) + Table(Paragraphs(400)), {100, 40'000}},
+        {"longest row", Table(TextParagraph(Letters(65'533))), {65'534}},
+        {"at a line break",
+         Paragraph(TextRun(Letters(49'999)) + "<w:r><w:br/></w:r>" + TextRun(Letters(20'000))),
+         {50'000, 20'001}},
+        {"inside the text", TextParagraph(Letters(70'000)), {60'001, 10'001}},
+        {"before a surrogate pair", TextParagraph(Letters(59'999) + "😀" + Letters(9)), {60'000, 12}},
+        {"table too far off",
+         TextParagraph("x") + TextParagraph(Letters(70'000)) + Table(Paragraphs(1)),
+         {2, 60'001, 10'101}},
+    };
+    for (const auto& [name, body, lengths] : cases)
+        EXPECT_EQ(BlockLengths(ImportBody(body)), lengths) << name;
+}
+
+TEST(LongStory, ComesBackWithoutAParagraphAtTheSeam)
+{
+    const std::string once = ExportBytes(ImportBytes(DocxBuilder(Paragraphs(450)).Build()));
+    EXPECT_THAT(BlockLengths(ImportedDocument::Read(ImportBytes(once))), ElementsAre(20'000, 25'000));
+}
+
+TEST(LongStory, ARowThatFitsNoBlockFailsTheImport)
+{
+    EXPECT_EQ(TryImport(DocxBuilder(Table(TextParagraph(Letters(65'534)))).Build()).code, 9);
+}
+
+TEST(LongStory, ALinkThatMustBeCutHasItsRecordInBothBlocks)
+{
+    const auto document = ImportParagraph(Element("w:hyperlink", TextRun(Letters(70'000)), "w:anchor='there'"));
+    ASSERT_THAT(document.markers, SizeIs(2));
+    for (const ImportedMarker& marker : document.markers) {
+        EXPECT_EQ(marker.id, 1);
+        EXPECT_EQ(marker.Target(), u"there");
+    }
+}
+
+TEST(LongStory, SectionsGoOnAcrossACut)
+{
+    const std::string sectionEnd = TextParagraph(Letters(99), "<w:sectPr/>");
+    const auto document =
+        ImportBody(Paragraphs(199) + sectionEnd + Paragraphs(249) + sectionEnd + Paragraphs(100) + "<w:sectPr/>");
+    ASSERT_THAT(document.blocks, SizeIs(3));
+    const auto mark = [](int section, int first, int last) {
+        return testing::FieldsAre(section, first, last, testing::_);
+    };
+    EXPECT_THAT(document.blocks[0].sectionMarks, ElementsAre(mark(1, 1, 20'000), mark(2, 20'001, 20'001)));
+    EXPECT_THAT(document.blocks[1].sectionMarks, ElementsAre(mark(2, 1, 20'001)));
+    EXPECT_THAT(document.blocks[2].sectionMarks, ElementsAre(mark(2, 1, 5'000), mark(3, 5'001, 15'001)));
+}
+
+TEST(LongStory, AHeaderKeepsTheWholeParagraphsAndRowsThatFitOneBlock)
+{
+    const std::pair<std::string, size_t> cases[] = {
+        {TextParagraph(Letters(65'534)), 65'534},
+        {TextParagraph(Letters(65'535)), 0},
+        {Paragraphs(660), 65'500},
+        {Paragraphs(600) + Table(Paragraphs(60)), 60'000},
+        {Paragraphs(1) + TextParagraph(Letters(70'000)) + Table(Paragraphs(1)), 100},
+    };
+    for (const auto& [content, length] : cases) {
+        const auto docx =
+            DocxBuilder("<w:sectPr><w:headerReference w:type='default' r:id='h'/></w:sectPr>").Header("h", content);
+        EXPECT_EQ(Import(docx).Story(DefaultHeader).text.size(), length);
+    }
+}
+
+}  // namespace
+}  // namespace kvdocx::test

@@ -95,6 +95,25 @@ void ExportTable::ComputeGrid()
     }
     std::ranges::sort(grid_);
     grid_.erase(std::unique(grid_.begin(), grid_.end()), grid_.end());
+    if (grid_.size() == columns_ + 1)
+        return;
+    for (size_t index = 0; index < cells_.size(); index += columns_)
+        PlaceRowOnGrid(std::span(cells_).subspan(index, columns_));
+}
+
+// Cells may overlap, and then there are fewer columns than their edges ask for.
+void ExportTable::PlaceRowOnGrid(std::span<Cell> cells) const
+{
+    const size_t columnCount = grid_.size() - 1;
+    size_t used = cells.front().gridBefore = GridIndexOf(cells.front().left).value();
+    for (Cell& cell : cells) {
+        const size_t end = GridIndexOf(cell.Right()).value();
+        if (const auto start = GridIndexOf(cell.left); start && used + end - *start <= columnCount)
+            cell.gridSpan = end - *start;
+        used += cell.gridSpan;
+    }
+    if (const size_t after = columnCount - GridIndexOf(cells.back().Right()).value(); used + after <= columnCount)
+        cells.back().gridAfter = after;
 }
 
 void ExportTable::ComputeMetrics()
@@ -160,12 +179,12 @@ void ExportTable::WriteRowProperties(XmlNode properties, std::span<const Cell> c
 {
     if (cells.front().format.rowBreakFlags & HostCellFormat::MayNotBreak)
         properties.AddChild(ElementToken::cantSplit);
-    if (!IsRegular() && cells.front().left != grid_.front()) {
-        properties.AddValue(ElementToken::gridBefore, GridIndexOf(cells.front().left).value());
+    if (cells.front().gridBefore != 0) {
+        properties.AddValue(ElementToken::gridBefore, cells.front().gridBefore);
         WriteWidth(properties, ElementToken::wBefore, cells.front().left - grid_.front());
     }
-    if (!IsRegular() && cells.back().Right() != grid_.back()) {
-        properties.AddValue(ElementToken::gridAfter, grid_.size() - 1 - GridIndexOf(cells.back().Right()).value());
+    if (cells.back().gridAfter != 0) {
+        properties.AddValue(ElementToken::gridAfter, cells.back().gridAfter);
         WriteWidth(properties, ElementToken::wAfter, grid_.back() - cells.back().Right());
     }
     const uint16_t height =
@@ -187,10 +206,8 @@ void ExportTable::WriteCellProperties(XmlNode properties, size_t index) const
                                                 VerticalAlignCell::bottom};
     const Cell& cell = cells_[index];
     WriteWidth(properties, ElementToken::tcW, cell.width);
-    if (const auto start = IsRegular() ? std::nullopt : GridIndexOf(cell.left)) {
-        if (const size_t span = GridIndexOf(cell.Right()).value() - *start; span > 1)
-            properties.AddValue(ElementToken::gridSpan, span);
-    }
+    if (cell.gridSpan > 1)
+        properties.AddValue(ElementToken::gridSpan, cell.gridSpan);
     WriteDifferingSides(
         properties, ElementToken::tcBorders, BordersOf(cell.format), TableBordersAt(index),
         [](XmlNode group, ElementToken side, int32_t width) { WriteBorder(group, side, width, BorderStyle::nil); });

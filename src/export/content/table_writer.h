@@ -21,6 +21,9 @@ private:
         int64_t left;
         int64_t width;
         HostCellFormat format;
+        size_t gridSpan = 1;
+        size_t gridBefore = 0;  // of the first cell of a row
+        size_t gridAfter = 0;   // of the last
 
         int64_t Right() const { return left + width; }
     };
@@ -29,8 +32,8 @@ private:
 
     void PlaceCells(const HostTable& record, const HostTextBlock& block);
     void ComputeGrid();
+    void PlaceRowOnGrid(std::span<Cell> cells) const;
     void ComputeMetrics();
-    bool IsRegular() const { return grid_.size() == columns_ + 1; }
     std::optional<size_t> GridIndexOf(int64_t edge) const;
     void WriteTableProperties(bool nested) const;
     void WriteTableGrid() const;

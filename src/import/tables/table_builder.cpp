@@ -4,7 +4,11 @@
 
 namespace kvdocx {
 
-TableBuilder::TableBuilder(uint32_t length, const Surroundings& surroundings) : surroundings_(surroundings), table_{{length + 1}} {}
+TableBuilder::TableBuilder(uint32_t length, const Surroundings& surroundings, SpanBudget& budget)
+    : surroundings_(surroundings), grid_(budget), table_{{length + 1}}
+{
+    budget.StartTable();
+}
 
 void TableBuilder::StartRow(bool last)
 {
@@ -37,7 +41,8 @@ void TableBuilder::EndCell(uint32_t length)
     grid_.SetPreferredWidth(tableWidth);
     const int32_t span = place.atTableEdge[LeftSide] ? PlaceRowStart(properties, cell.format) : properties.gridSpan;
     cell.firstColumn = column_;
-    column_ = grid_.PlaceCell(column_, span, properties.width.ToTwips(tableWidth != 0 ? tableWidth : surroundings_.availableWidth));
+    column_ = grid_.PlaceCell(column_, span,
+                              properties.width.ToTwips(tableWidth != 0 ? tableWidth : surroundings_.availableWidth));
     cell.endColumn = column_;
 }
 
@@ -46,18 +51,20 @@ int32_t TableBuilder::PlaceRowStart(const CellPropertySet& cell, const HostCellF
 {
     // A table's indent is that of the text in its first cell, but the host wants that of the cell's edge.
     if (surroundings_.isOutermost && table_.rows.size() == 1)
-        firstCellMargin_ = std::max(cell.margins[LeftSide], surroundings_.firstCellMarginCoversBorder ? format.borders.left / 2 : 0);
+        firstCellMargin_ =
+            std::max(cell.margins[LeftSide], surroundings_.firstCellMarginCoversBorder ? format.borders.left / 2 : 0);
     const RowFormat& row = formatter_.Row();
     table_.rows.back().alignment = row.alignment;
     if (row.alignment == Justification::left)
         table_.rows.back().indent = int64_t{row.indent} - firstCellMargin_;
 
-    column_ = std::max(row.gridBefore, 0);
+    column_ = std::clamp(row.gridBefore, 0, SpanBudget::Limit);
     if (column_ > grid_.ColumnCount()) {
         column_ = 0;
         return static_cast<int32_t>(grid_.ColumnCount());
     }
-    if (const int32_t before = row.widthBefore.ToTwips(surroundings_.availableWidth); column_ != 0 && before > grid_.WidthOf(0, column_))
+    if (const int32_t before = row.widthBefore.ToTwips(surroundings_.availableWidth);
+        column_ != 0 && before > grid_.WidthOf(0, column_))
         grid_.Widen(0, column_, before);
     return cell.gridSpan;
 }

@@ -16,7 +16,7 @@ public:
     };
 
     // The lengths are those of the story's text at that moment.
-    TableBuilder(uint32_t length, const Surroundings& surroundings);
+    TableBuilder(uint32_t length, const Surroundings& surroundings, SpanBudget& budget);
 
     TableFormatter& Formatter() { return formatter_; }
     const TableFormatter& Formatter() const { return formatter_; }

@@ -34,9 +34,9 @@ TextProperties TableFormatter::SetTableStyle(const StyleRecord& style)
 bool TableFormatter::StyleFormats(std::initializer_list<TableStyleCondition> conditions) const
 {
     return style_ && std::ranges::any_of(conditions, [this](TableStyleCondition condition) {
-        const TableStyleTokens* tokens = FindIn(style_->conditions, condition);
-        return tokens && tokens->FormatsCells();
-    });
+               const TableStyleTokens* tokens = FindIn(style_->conditions, condition);
+               return tokens && tokens->FormatsCells();
+           });
 }
 
 void TableFormatter::StartRow(bool first, bool last)
@@ -45,6 +45,8 @@ void TableFormatter::StartRow(bool first, bool last)
     row_ = {table_};
     for (const TableStyleTokens* tokens : WholeTableTokens())
         row_.ApplyRowStream(tokens->row);
+    if (row_.alignment == UnknownJustification)
+        row_.alignment = table_.alignment;
     place_.atTableEdge[TopSide] = first;
     place_.atTableEdge[BottomSide] = last;
     columnBand_ = {};
@@ -56,7 +58,8 @@ void TableFormatter::StartRow(bool first, bool last)
     row_.conditions.Set(firstRow, first && row_.Has(TableFormat::FirstRow));
     row_.conditions.Set(lastRow, last && row_.Has(TableFormat::LastRow));
     // A heading or a total that has a format of its own does not count as a row of a band.
-    if ((row_.conditions.Has(firstRow) && StyleFormats({firstRow, nwCell, neCell})) || (row_.conditions.Has(lastRow) && StyleFormats({lastRow, swCell, seCell})))
+    if ((row_.conditions.Has(firstRow) && StyleFormats({firstRow, nwCell, neCell})) ||
+        (row_.conditions.Has(lastRow) && StyleFormats({lastRow, swCell, seCell})))
         LeaveRowBand();
 
     row_.conditions.ForEachIn(style_, [this](TableStyleCondition, const TableStyleTokens& tokens) {
@@ -77,6 +80,9 @@ void TableFormatter::ApplyTablePropertyExceptions(const TableTokenStream& tokens
     if (tokens.hasCellMargins)
         row_.cellMargins = tableInRow_.cellMargins;
     row_.ApplyTableStream(tokens);
+    // The bands run through all rows, so no row can change their size.
+    row_.columnBandSize = table_.columnBandSize;
+    row_.rowBandSize = table_.rowBandSize;
     if (tokens.look && row_.Has(TableFormat::NoHorizontalBands))
         LeaveRowBand();
 }
@@ -112,11 +118,14 @@ void TableFormatter::StartCell(bool first, bool last)
 
     place_.atTableEdge[LeftSide] = first;
     place_.atTableEdge[RightSide] = last;
-    place_.atBandEdge = {rowBand_.count == 1, columnBand_.count == 1, rowBand_.count == row_.rowBandSize, columnBand_.count == row_.columnBandSize};
-    cell_.conditions.ForEachIn(style_, [this](TableStyleCondition, const TableStyleTokens& tokens) { cell_.ApplyCellStream(tokens.cell); });
+    place_.atBandEdge = {rowBand_.count == 1, columnBand_.count == 1, rowBand_.count == row_.rowBandSize,
+                         columnBand_.count == row_.columnBandSize};
+    cell_.conditions.ForEachIn(
+        style_, [this](TableStyleCondition, const TableStyleTokens& tokens) { cell_.ApplyCellStream(tokens.cell); });
 }
 
-void TableFormatter::EnterOuterColumn(TableStyleCondition column, TableStyleCondition topCorner, TableStyleCondition bottomCorner)
+void TableFormatter::EnterOuterColumn(TableStyleCondition column, TableStyleCondition topCorner,
+                                      TableStyleCondition bottomCorner)
 {
     cell_.conditions.Set(column);
     if (!StyleFormats({column, topCorner, bottomCorner}))
@@ -138,7 +147,8 @@ void TableFormatter::ApplyCellProperties(const CellTokenStream& tokens)
 
 void TableFormatter::ApplyCellConditionalFormats(TextProperties& text) const
 {
-    cell_.conditions.ForEachIn(style_, [&](TableStyleCondition, const TableStyleTokens& tokens) { text.ApplyTokens(tokens.text); });
+    cell_.conditions.ForEachIn(
+        style_, [&](TableStyleCondition, const TableStyleTokens& tokens) { text.ApplyTokens(tokens.text); });
 }
 
 }  // namespace kvdocx

@@ -5,6 +5,19 @@
 #include <numeric>
 
 namespace kvdocx {
+namespace {
+
+// Scaling visits every column, so a grid larger than any real one is scaled only once, at its end.
+constexpr uint32_t MostColumnsScaledPerCell = 1024;
+
+}  // namespace
+
+int32_t SpanBudget::Take(int32_t columns)
+{
+    const int32_t granted = std::min(columns, columns_);
+    columns_ -= granted;
+    return granted;
+}
 
 void TableGrid::AddColumn(int32_t width)
 {
@@ -14,14 +27,14 @@ void TableGrid::AddColumn(int32_t width)
 uint32_t TableGrid::PlaceCell(uint32_t firstColumn, int32_t span, int32_t preferredWidth)
 {
     constexpr int32_t DefaultColumnWidth = 283;
-    const int64_t wantedEnd = int64_t{firstColumn} + std::max(span, 1);
-    const int64_t ownColumn = firstColumn == ColumnCount() ? 1 : 0;
-    const int64_t missing = std::clamp<int64_t>(wantedEnd - ColumnCount(), 0, spanBudget_ + ownColumn);
-    spanBudget_ -= missing - ownColumn;
+    const int64_t wantedEnd = int64_t{firstColumn} + std::clamp(span, 1, SpanBudget::Limit);
+    const int32_t ownColumn = firstColumn == ColumnCount() ? 1 : 0;
+    const auto wanted = static_cast<int32_t>(std::max<int64_t>(wantedEnd - ColumnCount(), 0));
+    const int32_t missing = ownColumn + budget_.Take(wanted - ownColumn);
 
     const bool sharesWidth = preferredWidth != 0 && ownColumn != 0;
-    for (int64_t added = 0; added < missing; ++added)
-        AddColumn(sharesWidth ? static_cast<int32_t>(preferredWidth / missing) : DefaultColumnWidth);
+    for (int32_t added = 0; added < missing; ++added)
+        AddColumn(sharesWidth ? preferredWidth / missing : DefaultColumnWidth);
     const auto endColumn = static_cast<uint32_t>(std::min<int64_t>(wantedEnd, ColumnCount()));
     Widen(firstColumn, endColumn, preferredWidth);
     return endColumn;
@@ -39,9 +52,22 @@ void TableGrid::Widen(uint32_t firstColumn, uint32_t endColumn, int32_t width)
     AddGridWidth(lacking);
 }
 
+std::vector<int32_t> TableGrid::TakeWidths()
+{
+    if (ColumnCount() > MostColumnsScaledPerCell)
+        ScaleToPreferredWidth();
+    return std::move(widths_);
+}
+
 void TableGrid::AddGridWidth(int64_t delta)
 {
     gridWidth_ += delta;
+    if (ColumnCount() <= MostColumnsScaledPerCell)
+        ScaleToPreferredWidth();
+}
+
+void TableGrid::ScaleToPreferredWidth()
+{
     if (preferredWidth_ == 0 || preferredWidth_ >= gridWidth_)
         return;
     for (int32_t& width : widths_)

@@ -3,6 +3,7 @@
 #include "foundation/narrow.h"
 
 #include <numeric>
+#include <queue>
 
 namespace kvdocx {
 namespace {
@@ -81,27 +82,36 @@ bool FitGrid(ImportTable& table, int64_t room)
     return true;
 }
 
-// Takes the excess from all cells alike. A row that cannot give it all keeps the widths that it has reached.
+// Takes equal shares of the excess, pass by pass, from the cells that are wide enough. Returns what is left of it.
+int64_t TakeExcess(std::vector<ImportTableCell>& cells, int64_t excess)
+{
+    std::priority_queue<std::pair<int64_t, size_t>> widest;
+    const auto offer = [&](size_t index) { widest.emplace(cells[index].width - BordersOf(cells[index]), index); };
+    for (size_t index = 0; index < cells.size(); ++index)
+        offer(index);
+
+    while (excess > 0) {
+        const int64_t share = excess / std::ssize(cells) + 1;
+        std::vector<size_t> giving;
+        for (; !widest.empty() && widest.top().first > share; widest.pop())
+            giving.push_back(widest.top().second);
+        if (giving.empty())
+            break;
+        std::ranges::sort(giving);
+        for (size_t turn = 0; turn < giving.size() && excess > 0; ++turn) {
+            cells[giving[turn]].width -= share;
+            excess -= share;
+            offer(giving[turn]);
+        }
+    }
+    return excess;
+}
+
+// A row that cannot give up all of the excess keeps the widths that it has reached.
 void Narrow(ImportTableRow& row, int64_t excess)
 {
-    std::vector<ImportTableCell*> giving;
-    for (ImportTableCell& cell : row.cells) {
-        DropSideMargins(cell);
-        giving.push_back(&cell);
-    }
-    while (excess > 0 && !giving.empty()) {
-        const int64_t share = excess / std::ssize(row.cells) + 1;
-        const int64_t before = excess;
-        for (ImportTableCell* cell : giving) {
-            if (excess > 0 && cell->width > share + BordersOf(*cell)) {
-                cell->width -= share;
-                excess -= share;
-            }
-        }
-        if (excess == before)
-            break;
-        std::erase_if(giving, [](const ImportTableCell* cell) { return cell->width <= 1 + BordersOf(*cell); });
-    }
+    std::ranges::for_each(row.cells, DropSideMargins);
+    excess = TakeExcess(row.cells, excess);
     if (ImportTableCell& only = row.cells.front(); excess > 0 && row.cells.size() == 1 && only.width > excess) {
         only.width -= excess;
         DropSideBorders(only);

@@ -9,8 +9,10 @@
 
 namespace kvdocx {
 
-TableManager::TableManager(SaxDispatcher& sax, const StyleSheet& styles, const DocumentSettings& settings, const TableOutline& outline, Story& story, WorkingProperties& working)
-    : sax_(sax), styles_(styles), settings_(settings), outline_(outline), story_(story), working_(working), markup_(sax, *this), reader_(sax)
+TableManager::TableManager(SaxDispatcher& sax, const StyleSheet& styles, const DocumentSettings& settings,
+                           const TableOutline& outline, Story& story, WorkingProperties& working)
+    : sax_(sax), styles_(styles), settings_(settings), outline_(outline), story_(story), working_(working),
+      markup_(sax, *this), reader_(sax)
 {
 }
 
@@ -19,8 +21,9 @@ void TableManager::StartTable(const Content& content)
     if (open_.size() == MaxTableDepth)
         RaiseError(ResultCode::InternalFailure);
     content_ = content;
-    const TableBuilder::Surroundings surroundings{story_.availableTextWidth, open_.empty(), settings_.firstCellMarginCoversBorder};
-    open_.push_back({{story_.model.Length(), surroundings}, styles_.defaults});
+    const TableBuilder::Surroundings surroundings{story_.availableTextWidth, open_.empty(),
+                                                  settings_.firstCellMarginCoversBorder};
+    open_.push_back({{story_.model.Length(), surroundings, spanBudget_}, styles_.defaults});
     story_.inTable = true;
     working_.Assign(styles_.defaults);
     markup_.EnterTable();
@@ -32,7 +35,8 @@ void TableManager::OnTableChild()
         sax_.EnterElement(Bind<&TableManager::OnGridChild>(this));
     } else if (sax_.WordElement() == ElementToken::tblPr) {
         reader_.Start(tableTokens_, PropertyOrigin::Direct);
-        sax_.EnterElement(Bind<&TableManager::OnTablePropertiesChild>(this), Bind<&TableManager::ApplyTableProperties>(this));
+        sax_.EnterElement(Bind<&TableManager::OnTablePropertiesChild>(this),
+                          Bind<&TableManager::ApplyTableProperties>(this));
     } else {
         content_.onOtherContent();
     }

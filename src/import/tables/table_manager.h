@@ -1,4 +1,5 @@
-// The second pass over tables. Cells only record which text they cover; the paragraphs in them are read like any others.
+// The second pass over tables. Cells only record which text they cover; the paragraphs in them are read like any
+// others.
 #pragma once
 
 #include "import/properties/table_property_reader.h"
@@ -19,7 +20,8 @@ public:
         Handler addEmptyParagraph;
     };
 
-    TableManager(SaxDispatcher& sax, const StyleSheet& styles, const DocumentSettings& settings, const TableOutline& outline, Story& story, WorkingProperties& working);
+    TableManager(SaxDispatcher& sax, const StyleSheet& styles, const DocumentSettings& settings,
+                 const TableOutline& outline, Story& story, WorkingProperties& working);
 
     void StartTable(const Content& content);
     // What the paragraphs of the current cell start from.
@@ -63,6 +65,7 @@ private:
     RowTokenStream rowTokens_;
     CellTokenStream cellTokens_;
     Content content_;
+    SpanBudget spanBudget_;
     std::vector<OpenTable> open_;
 };
 

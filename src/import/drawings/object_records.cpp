@@ -7,11 +7,27 @@
 #include "package/opc_reader.h"
 
 namespace kvdocx {
+namespace {
+
+std::optional<Bytes> ConvertedStorage(const PictureRecord& picture)
+{
+    auto storage = TryExtractPart(*picture.oleStorage);
+    if (!storage || !IsOleCompoundFile(*storage))
+        return std::nullopt;
+    const Bytes preview = picture.part ? TryExtractPart(*picture.part).value_or(Bytes()) : Bytes();
+    return ConvertOleObject(std::move(*storage), {picture.format, preview, picture.width, picture.height});
+}
+
+}  // namespace
 
 InlineObjectRecord ObjectRecords::BuildInlineRecord(const PictureRecord& picture)
 {
     const Content content = ContentOf(picture);
-    return InlineObjectRecord::Owning({.kind = content.kind, .flags = content.flags, .width = Saturate<int16_t>(picture.width), .height = Saturate<int16_t>(picture.height)}, content.payload);
+    return InlineObjectRecord::Owning({.kind = content.kind,
+                                       .flags = content.flags,
+                                       .width = Saturate<int16_t>(picture.width),
+                                       .height = Saturate<int16_t>(picture.height)},
+                                      content.payload);
 }
 
 PositionedObjectRecord ObjectRecords::BuildPositionedRecord(const PictureRecord& picture, PositionedObjectHeader header)
@@ -42,14 +58,15 @@ ObjectRecords::Content ObjectRecords::ContentOf(const PictureRecord& picture)
 // Nothing leaves the object as its preview picture.
 std::optional<SharedBuffer> ObjectRecords::EmbeddedObjectPayload(const PictureRecord& picture)
 {
-    auto storage = picture.oleStorage ? TryExtractPart(*picture.oleStorage) : std::nullopt;
-    if (!storage || !IsOleCompoundFile(*storage))
+    if (!picture.oleStorage || unusableStorages_.contains(picture.oleStorage))
         return std::nullopt;
-    const Bytes preview = picture.part ? TryExtractPart(*picture.part).value_or(Bytes()) : Bytes();
-    storage = ConvertOleObject(std::move(*storage), {picture.format, preview, picture.width, picture.height});
-    if (!storage)
+    const auto storage = ConvertedStorage(picture);
+    if (!storage) {
+        unusableStorages_.insert(picture.oleStorage);
         return std::nullopt;
-    const platform::Extent pixels{MultiplyDivide(picture.width, dpi_.horizontal, TwipsPerInch), MultiplyDivide(picture.height, dpi_.vertical, TwipsPerInch)};
+    }
+    const platform::Extent pixels{MultiplyDivide(picture.width, dpi_.horizontal, TwipsPerInch),
+                                  MultiplyDivide(picture.height, dpi_.vertical, TwipsPerInch)};
     return Share(BuildEmbeddedObjectBlob(*storage, ++objectCount_, pixels));
 }
 
@@ -59,7 +76,8 @@ SharedBuffer ObjectRecords::PicturePayloadOf(const PictureRecord& picture)
     if (picture.part) {
         const auto [entry, isNew] = picturePayloads_.try_emplace(picture.part);
         if (isNew) {
-            if (const auto file = picture.format == ContentType::Wmf ? TryExtractPart(*picture.part) : ExtractPart(*picture.part))
+            if (const auto file =
+                    picture.format == ContentType::Wmf ? TryExtractPart(*picture.part) : ExtractPart(*picture.part))
                 entry->second = Share(BuildPicturePayload(picture.format, *file));
         }
         if (!entry->second.View().empty())

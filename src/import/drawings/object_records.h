@@ -6,6 +6,7 @@
 #include "platform/screen.h"
 
 #include <unordered_map>
+#include <unordered_set>
 
 namespace kvdocx {
 
@@ -32,6 +33,7 @@ private:
 
     platform::ScreenDpi dpi_;
     std::unordered_map<const Part*, SharedBuffer> picturePayloads_;
+    std::unordered_set<const Part*> unusableStorages_;  // not to be inflated again for each object
     uint32_t objectCount_ = 0;
     uint32_t totalSize_ = 0;
 };

@@ -6,6 +6,8 @@ namespace kvdocx {
 namespace {
 
 constexpr size_t MaxGroupDepth = 256;
+// The text of a shape type is read again for each shape of that type.
+constexpr size_t MaxInheritedTextLength = 16 << 20;
 
 // Turns a group's own coordinates into those that the group itself is given in.
 void ScaleAxis(ShapeRecord& group, ShapeAxis ShapeRecord::*axis, int32_t size, int32_t coordinateSize)
@@ -30,12 +32,15 @@ void ScaleGroup(ShapeRecord& group)
     }
 }
 
-}  // namespace
-
-void VmlReader::HandleObjectElement()
+// Only when the outermost group has been scaled are the heights of its members in twips.
+void DropTooHighForHeader(ShapeRecord& shape)
 {
-    EnterVmlContainer({true, sax_.ReadInt(AttributeToken::dxaOrig).value_or(0), sax_.ReadInt(AttributeToken::dyaOrig).value_or(0)});
+    std::ranges::for_each(shape.members, DropTooHighForHeader);
+    std::erase_if(shape.members, [](const ShapeRecord& member) { return member.dropped; });
+    shape.dropped = shape.isGroup ? shape.members.empty() : shape.IsTooHighForHeader();
 }
+
+}  // namespace
 
 void VmlReader::EnterVmlContainer(Container container)
 {
@@ -99,8 +104,8 @@ void VmlReader::AttachOleStorages(ShapeRecord& shape) const
 void VmlReader::MakeInline(const ShapeRecord& shape)
 {
     PictureRecord picture = shape.picture.value();
-    picture.width = shape.x.size > 0 ? shape.x.size : container_.originalWidth;
-    picture.height = shape.y.size > 0 ? shape.y.size : container_.originalHeight;
+    picture.width = shape.x.size;
+    picture.height = shape.y.size;
     sink_.AddInlinePicture(std::move(picture));
 }
 
@@ -112,9 +117,7 @@ void VmlReader::BeginShape()
         RaiseError(ResultCode::InternalFailure);
     while (auto attribute = sax_.NextAttribute()) {
         if (attribute->token == AttributeToken::type && VmlElement() == ElementToken::shape) {
-            SkipPrefix(attribute->value, u"#");
-            if (const ShapeLook* look = FindIn(shapeTypes_, attribute->value))
-                static_cast<ShapeLook&>(shape) = *look;
+            InheritShapeType(shape, attribute->value);
         } else if (attribute->token == AttributeToken::editas && shape.isGroup) {
             shape.dropped |= FindValue<DiagramLayout>(attribute->value) != DiagramLayout::canvas;
         } else {
@@ -123,10 +126,21 @@ void VmlReader::BeginShape()
     }
 }
 
+void VmlReader::InheritShapeType(ShapeLook& shape, std::u16string_view reference)
+{
+    SkipPrefix(reference, u"#");
+    const ShapeLook* type = FindIn(shapeTypes_, reference);
+    if (!type)
+        return;
+    shape = *type;
+    inheritedTextLength_ += type->capturedText ? type->capturedText->units.size() : 0;
+    if (inheritedTextLength_ > MaxInheritedTextLength)
+        RaiseError(ResultCode::InternalFailure);
+}
+
 void VmlReader::StartShape()
 {
     BeginShape();
-    open_.back().dropped |= sink_.Mode() == StoryMode::HeaderFooter && open_.back().IsTooHighForHeader();
     EnterShape(Bind<&VmlReader::OnShapeChild>(this));
 }
 
@@ -174,16 +188,22 @@ void VmlReader::EndShape()
         ScaleGroup(shape);
     if (!open_.empty())
         return open_.back().members.push_back(std::move(shape));
+    if (sink_.Mode() == StoryMode::HeaderFooter)
+        DropTooHighForHeader(shape);
+    if (shape.dropped)
+        return;
 
     const bool atCharacter = shape.x.base == ShapeBase::Character && shape.y.base == ShapeBase::Character;
-    shape.placedLikeCharacter = shape.x.offset == 0 && shape.y.offset == 0 && (atCharacter || (plainShape_ && !shape.hasWrap));
+    shape.placedLikeCharacter =
+        shape.x.offset == 0 && shape.y.offset == 0 && (atCharacter || (plainShape_ && !shape.hasWrap));
     container_.shapes.push_back(std::move(shape));
 }
 
 void VmlReader::StartShapeType()
 {
     BeginShape();
-    sax_.EnterElement(open_.back().dropped ? Handler() : Bind<&VmlReader::OnShapeChild>(this), Bind<&VmlReader::EndShapeType>(this));
+    sax_.EnterElement(open_.back().dropped ? Handler() : Bind<&VmlReader::OnShapeChild>(this),
+                      Bind<&VmlReader::EndShapeType>(this));
 }
 
 void VmlReader::EndShapeType()
@@ -227,11 +247,22 @@ void VmlReader::ReadImageData(ShapeRecord& shape)
 {
     PictureRecord picture;
     const std::u16string_view id = sax_.ReadRelationshipId(AttributeToken::id);
-    if (!pictures_.Embed(picture, id) && !pictures_.Link(picture, id) && !pictures_.LinkByName(picture, sax_.ReadText(AttributeToken::href)))
+    if (!pictures_.Embed(picture, id) && !pictures_.Link(picture, id) &&
+        !pictures_.LinkByName(picture, ReadOriginalLocation()))
         return;
     shape.picture = std::move(picture);
     shape.showsPicture = true;
     shape.capturedText.reset();
+}
+
+// The o:href of a picture; its r:href is a relationship's id and no file name.
+std::u16string_view VmlReader::ReadOriginalLocation()
+{
+    while (const auto attribute = sax_.NextAttribute()) {
+        if (attribute->token == AttributeToken::href && attribute->space != NamespaceId::Relationships)
+            return attribute->value;
+    }
+    return {};
 }
 
 void VmlReader::ReadWrap(ShapeRecord& shape)

@@ -9,19 +9,18 @@ namespace kvdocx {
 
 class VmlReader {
 public:
-    VmlReader(SaxDispatcher& sax, const PictureLoader& pictures, DrawingSink& sink, const ImportOptions& options, platform::ScreenDpi dpi)
+    VmlReader(SaxDispatcher& sax, const PictureLoader& pictures, DrawingSink& sink, const ImportOptions& options,
+              platform::ScreenDpi dpi)
         : sax_(sax), pictures_(pictures), sink_(sink), ignoreOleObjects_(options.ignoreOleObjects), dpi_(dpi)
     {
     }
 
     void HandlePictElement() { EnterVmlContainer({}); }
-    void HandleObjectElement();
+    void HandleObjectElement() { EnterVmlContainer({.isObject = true}); }
 
 private:
     struct Container {
         bool isObject = false;
-        int32_t originalWidth = 0;
-        int32_t originalHeight = 0;
         std::vector<ShapeRecord> shapes;
         TextMap<const Part*> oleStorages;  // by the id of the shape that shows them
     };
@@ -37,6 +36,7 @@ private:
     void MakeInline(const ShapeRecord& shape);
 
     void BeginShape();
+    void InheritShapeType(ShapeLook& shape, std::u16string_view reference);
     void StartShape();
     void StartGroup();
     void StartLoneTextBox();
@@ -49,6 +49,7 @@ private:
     void OnShapeChild();
     void ReadFill(ShapeRecord& shape);
     void ReadImageData(ShapeRecord& shape);
+    std::u16string_view ReadOriginalLocation();
     void ReadWrap(ShapeRecord& shape);
     void ReadTextBoxAttributes();
     void OnTextBoxChild();
@@ -59,6 +60,7 @@ private:
     bool ignoreOleObjects_;
     platform::ScreenDpi dpi_;
     TextMap<ShapeLook> shapeTypes_;
+    size_t inheritedTextLength_ = 0;
     Container container_;
     std::vector<ShapeRecord> open_;  // the groups being read, then the shape
     bool plainShape_ = false;        // the outermost of them is a v:shape

@@ -1,0 +1,174 @@
+#include "support/drawing_fixtures.h"
+
+namespace kvdocx::test {
+namespace {
+
+const std::string Image = "<v:imagedata r:id='picture'/>";
+const std::string Wrap = "<w10:wrap type='square'/>";
+const std::string Size = "style='width:100pt;height:50pt'";
+
+std::string Shape(const std::string& content, const std::string& attributes = Size)
+{
+    return Element("v:shape", content, attributes);
+}
+
+std::string Group(const std::string& members, const std::string& attributes = {})
+{
+    return Element("v:group", members, "style='width:100pt;height:100pt' " + attributes);
+}
+
+ImportedDocument ImportPict(const std::string& shapes, const HostSettings& settings = {})
+{
+    return Import(WithPicture(Paragraph(Pict(shapes))), settings);
+}
+
+std::array<int32_t, 4> BoundsOf(const PositionedObjectHeader& object)
+{
+    return {object.x + object.distances.left, object.y + object.distances.top, object.width, object.height};
+}
+
+TEST(Vml, AShapeIsInlineFloatingOrDropped)
+{
+    const std::tuple<std::string, size_t, size_t> cases[] = {
+        {Shape(Image), 1, 0},
+        {Shape(Image + Wrap), 0, 1},
+        {Shape(Image, "style='margin-left:1pt;width:1in;height:1cm'"), 0, 1},
+        {Element("v:rect", Image, Size), 0, 1},
+        {Shape(Image + Wrap) + Shape(Image), 1, 1},
+        {Element("v:shapetype", Image, "id='t'") + Shape(Wrap, "type='#t' " + Size) + Shape(Wrap, "type='#t' " + Size),
+         0, 2},
+        {Shape(""), 0, 0},
+        {Shape("<v:imagedata r:href='picture'/>"), 0, 0},
+        {Shape(Image, "style='width:0pt;height:5pt'"), 0, 0},
+        {Shape(Image, "style='width:100;height:50'"), 0, 0},
+        {Shape(Image, "o:hr='t' " + Size), 0, 0},
+        {Group(Shape(Image), "editas='orgchart'"), 0, 0},
+        {Group(Element("v:rect", Image, Size)), 0, 0},
+    };
+    for (const auto& [xml, inlineCount, floatingCount] : cases) {
+        const auto document = ImportPict(xml);
+        EXPECT_THAT(document.inlineObjects, SizeIs(inlineCount)) << xml;
+        EXPECT_THAT(document.positionedObjects, SizeIs(floatingCount)) << xml;
+        for (const auto& object : document.positionedObjects)
+            EXPECT_EQ(object.PictureFile(), PictureFile) << xml;
+    }
+}
+
+TEST(Vml, MembersAreScaledThroughEveryEnclosingGroup)
+{
+    const std::string inner = Element("v:group", Shape(Image, "style='left:15;top:20;width:5;height:1'"),
+                                      "style='left:500;top:500;width:100;height:100' coordorigin='10,10' "
+                                      "coordsize='10 20'");
+    const auto objects =
+        ImportPict(Group("<v:image style='width:1;height:1'/>" + Shape(Image, "style='width:500;height:250'") + inner,
+                         "coordsize='1000,1000'"))
+            .positionedObjects;
+    ASSERT_THAT(objects, SizeIs(2));
+    EXPECT_THAT(BoundsOf(objects[0]), ElementsAre(0, 0, 1000, 500));
+    EXPECT_THAT(BoundsOf(objects[1]), ElementsAre(1100, 1100, 100, 10));
+    // The first member keeps the text away from the whole group.
+    EXPECT_EQ(objects[0].distances.right, 1180);
+    EXPECT_EQ(objects[0].distances.bottom, 1500);
+    EXPECT_EQ(objects[1].distances.right, 0);
+}
+
+TEST(Vml, AHeaderJudgesTheMembersOfAGroupByTheirHeightOnThePage)
+{
+    const std::string members =
+        Shape(Image, "style='width:9000;height:9000'") + Shape(Image, "style='width:9000;height:60000'");
+    const auto header = Import(WithHeader(Paragraph(Pict(Group(members, "coordsize='18000,18000'")))));
+    const auto objects = header.Story(DefaultHeader).positionedObjects;
+    ASSERT_THAT(objects, SizeIs(1));
+    EXPECT_EQ(objects[0].height, 1000);
+}
+
+TEST(Vml, GroupDepthAndInheritedTextAreLimited)
+{
+    const auto resultOf = [](const std::string& shapes) {
+        return TryImport(WithPicture(Paragraph(Pict(shapes))).Build()).code;
+    };
+    std::string nested = Shape(Image);
+    for (int depth = 0; depth < 256; ++depth)
+        nested = Group(nested, "coordsize='0,0'");
+    EXPECT_EQ(resultOf(nested), KV_SUCCESS);
+    EXPECT_EQ(resultOf(Group(nested)), KV_INTERNAL_FAILURE);
+
+    std::string repeated = Element("v:shapetype", TextBox(TextParagraph(std::string(100'000, 'x'))), "id='t'");
+    for (int count = 0; count < 200; ++count)
+        repeated += Shape("", "type='#t' " + Size);
+    EXPECT_EQ(resultOf(repeated), KV_INTERNAL_FAILURE);
+}
+
+TEST(TextBoxes, AFrameGrowsToWhatTheHostMeasures)
+{
+    const std::string box = Shape(TextBox(TextParagraph("text")) + Wrap, "stroked='f' " + Size);
+    const std::tuple<Measurement, int32_t, int32_t, int> cases[] = {
+        {{.width = 1900, .height = 500}, 2219, 1000, 0},
+        {{.width = 1700, .height = 900}, 2019, 1075, 161},
+        {{.measured = false, .width = 5000}, 2000, 1000, 180},
+        {{.width = 5000, .minimumWidth = 119, .minimumHeight = 9}, 2119, 1000, 61},
+    };
+    for (const auto& [answer, width, height, rightDistance] : cases) {
+        std::string measured;
+        const MeasuringWindow window([&measured, &reply = answer](KvGlobal content) {
+            measured = ContentOf(content);
+            return reply;
+        });
+        const auto frame = ImportPict(box, {.window = window.Handle()}).positionedObjects.at(0);
+        EXPECT_THAT(BoundsOf(frame), ElementsAre(0, 0, width, height));
+        EXPECT_EQ(frame.distances.right, rightDistance);
+        EXPECT_THAT(measured, StartsWith(frame.payload));
+    }
+    EXPECT_EQ(ImportPict(box).positionedObjects.at(0).width, 2000);
+}
+
+TEST(TextBoxes, AFrameCarriesItsInsetsFillAndBorder)
+{
+    const auto object = ImportPict(Shape(TextBox("<w:p/>", "inset='1mm,,2mm'") + Wrap,
+                                         "fillcolor='#f00 [3]' strokeweight='1pt' " + Size))
+                            .positionedObjects.at(0);
+    EXPECT_EQ(object.kind, HostObjectKind::TextFrame);
+    EXPECT_THAT(BoundsOf(object), ElementsAre(-10, -10, 2020, 1020));
+    const HostDocumentProperties frame = object.Frame().properties;
+    const std::array insets{frame.page.leftMargin, frame.page.topMargin, frame.page.rightMargin,
+                            frame.page.bottomMargin};
+    EXPECT_THAT(insets, ElementsAre(57, 72, 113, 72));
+    EXPECT_EQ(frame.background, 0x0000FFU);
+    EXPECT_EQ(frame.frameBorderWidth, 20);
+}
+
+TEST(TextBoxes, InlineFramesKeepTheirOrderAndMoveWhatFollows)
+{
+    const auto box = [](const std::string& text) { return Pict(Shape(TextBox(TextParagraph(text)))); };
+    const auto document = Import(WithPicture(Paragraph(TextRun("a") + box("one") + box("two") + InlineDrawing()) +
+                                             Paragraph(TextRun("b", "<w:b/>") + AnchoredDrawing("") + box("end"))));
+    EXPECT_EQ(document.text, u"a\1\1\1\nb\1\n");
+    EXPECT_EQ(document.inlineObjects.at(0).Frame().text, u"one");
+    EXPECT_EQ(document.inlineObjects.at(1).Frame().text, u"two");
+    EXPECT_EQ(document.inlineObjects.at(2).PictureFile(), PictureFile);
+    EXPECT_EQ(document.inlineObjects.at(3).Frame().text, u"end");
+    EXPECT_EQ(document.RunWith(u"b").first, 6);
+    EXPECT_EQ(document.positionedObjects.at(0).anchor, 6);
+}
+
+TEST(TextBoxes, AFrameHoldsInlinePicturesButNothingThatFloats)
+{
+    const std::string content =
+        Paragraph(InlineDrawing() + AnchoredDrawing("") + Pict(Shape(TextBox(TextParagraph("inner")))));
+    const ImportedDocument frame = ImportPict(Shape(TextBox(content))).inlineObjects.at(0).Frame();
+    EXPECT_EQ(frame.text, u"\1");
+    EXPECT_THAT(frame.positionedObjects, IsEmpty());
+}
+
+TEST(TextBoxes, TheirTextMayBeInTheDefaultNamespace)
+{
+    const std::string xml = RootElement(
+        "document",
+        "<body><p>" + Pict(Shape("<v:textbox><txbxContent><p><r><t>text</t></r></p></txbxContent></v:textbox>")) +
+            "</p></body>",
+        "xmlns='http://schemas.openxmlformats.org/wordprocessingml/2006/main'");
+    EXPECT_EQ(Import(DocxBuilder().Part(DocxBuilder::MainPart, xml)).inlineObjects.at(0).Frame().text, u"text");
+}
+
+}  // namespace
+}  // namespace kvdocx::test

@@ -1,0 +1,79 @@
+#include "support/filter.h"
+
+namespace kvdocx::test {
+namespace {
+
+using List = ParagraphListFormat;
+
+List Number(int16_t level, uint16_t flags = 0, char16_t after = u'.')
+{
+    return {.kind = HostListKind::Arabic,
+            .level = level,
+            .followCharacter = u'\t',
+            .flags = flags,
+            .counter = 3,
+            .characterAfter = after};
+}
+
+List Bullet(int16_t level, uint8_t bullet = 0)
+{
+    return {.kind = HostListKind::Bullet, .level = level, .bullet = bullet};
+}
+
+ExportedPackage ExportLists(const std::vector<List>& lists)
+{
+    BlockBuilder block;
+    for (const List& list : lists)
+        block.Format({.format = {.leftIndent = 720, .firstLineIndent = -360}, .list = list}).Text(u"x\n");
+    return ExportBlock(block.Format({}).Strings({u"Step "}));
+}
+
+std::string Values(const std::string& xml, const std::string& name)
+{
+    std::string values;
+    for (const std::string& element : Elements(xml, name))
+        values += (values.empty() ? "" : " ") + Attribute(element, "w:val");
+    return values;
+}
+
+TEST(Lists, ShareInstancesAndDefinitionsWhereTheyCan)
+{
+    const std::tuple<std::vector<List>, std::string, std::string> cases[] = {
+        {{Number(1), Number(2), {}, Number(1)}, "1 1 1", "0"},
+        {{Number(1), Number(1, List::Restart), Number(1)}, "1 2 2", "0 1"},
+        {{Number(1), Number(3), Number(2)}, "1 1 2", "0 1"},
+        {{Number(1), Number(1, 0, u')'), Number(1), Number(1, 0, u')')}, "1 2 1 2", "0 0"},
+        {{Number(1), Number(1, List::ShowHigherLevels), Number(1)}, "1 2 1", "0 1"},
+        {{Bullet(1), Bullet(1, 0xA8), Bullet(10), Bullet(1)}, "1 2 1 1", "0 1"},
+    };
+    for (const auto& [lists, instances, definitions] : cases) {
+        const ExportedPackage package = ExportLists(lists);
+        EXPECT_EQ(Values(package.Body(), "w:numId"), instances);
+        EXPECT_EQ(Values(package.Numbering(), "w:abstractNumId"), definitions) << instances;
+    }
+    EXPECT_FALSE(ExportLists({Number(10)}).Has("word/numbering.xml"));
+}
+
+TEST(Lists, DescribeALevelInTheSchemasOrder)
+{
+    List list = Number(1, 0, u')');
+    list.prefix = 1;
+    list.suffix = 2;  // beyond the strings
+    EXPECT_THAT(ExportLists({list}).Numbering(),
+                HasSubstr("<w:multiLevelType w:val='singleLevel'/><w:lvl w:ilvl='0'><w:start w:val='3'/>"
+                          "<w:numFmt w:val='decimal'/><w:suff w:val='tab'/><w:lvlText w:val='Step %1'/>"
+                          "<w:pPr><w:tabs><w:tab w:val='num' w:pos='720'/></w:tabs>"
+                          "<w:ind w:left='720' w:hanging='360'/></w:pPr><w:rPr>"));
+}
+
+TEST(Lists, RestartedBelowTheTopGoOnUnderTheNumberReached)
+{
+    const List top = Number(1, List::ShowHigherLevels);
+    const auto package = ExportLists({top, top, Number(2, List::ShowHigherLevels | List::Restart, u')')});
+    const std::string definition = Elements(package.Numbering(), "w:abstractNum").at(1);
+    EXPECT_EQ(Values(definition, "w:start"), "4 3 1 1 1 1 1 1 1");
+    EXPECT_THAT(Values(definition, "w:lvlText"), StartsWith("%1. %1.%2) %1.%2)%3. "));
+}
+
+}  // namespace
+}  // namespace kvdocx::test

@@ -1,0 +1,240 @@
+#include "support/filter.h"
+
+#include <bit>
+
+namespace kvdocx::test {
+namespace {
+
+const HostSettings Storing{.optionFlags = KV_OPTION_HYPERLINK_FIELDS | KV_OPTION_STORE_FIELDS};
+
+std::string FieldChar(const std::string& type, const std::string& content = {})
+{
+    return Element("w:r", Element("w:fldChar", content, "w:fldCharType='" + type + "'"));
+}
+
+const std::string Begin = FieldChar("begin");
+const std::string Separate = FieldChar("separate");
+const std::string End = FieldChar("end");
+
+std::string Instruction(const std::string& text)
+{
+    return Element("w:r", Element("w:instrText", text));
+}
+
+std::string ComplexField(const std::string& instruction, const std::string& result)
+{
+    return Begin + Instruction(instruction) + Separate + TextRun(result) + End;
+}
+
+std::string FormField(const std::string& keyword, const std::string& data, const std::string& inside = {})
+{
+    return FieldChar("begin", Element("w:ffData", data)) + inside + Instruction(keyword) + End;
+}
+
+std::string BookmarkStart(int id, const std::string& name)
+{
+    return Element("w:bookmarkStart", "", "w:id='" + std::to_string(id) + "' w:name='" + name + "'");
+}
+
+DocxBuilder WithFooter(const std::string& body, const std::string& footer, const std::string& section = {})
+{
+    const std::string reference = "<w:footerReference w:type='default' r:id='footer'/>";
+    return DocxBuilder(Paragraph(body) + Element("w:sectPr", reference + section)).Footer("footer", Paragraph(footer));
+}
+
+// A line for each marker: its kind, its payload with a bar for each NUL, and the text under it.
+std::vector<std::string> Markers(const ImportedStory& story)
+{
+    std::vector<std::string> lines;
+    for (const ImportedMarker& marker : story.markers) {
+        std::string line = std::to_string(static_cast<int>(marker.kind)) + " ";
+        for (size_t index = 0; index < marker.payload.size(); index += sizeof(char16_t))
+            line += marker.payload[index] == '\0' ? '|' : marker.payload[index];
+        lines.push_back(line.append(marker.text.begin(), marker.text.end()));
+    }
+    return lines;
+}
+
+TEST(Fields, AreStoredOnlyWhenTheHostAsks)
+{
+    const std::string date = Begin + Instruction(" DA") + Instruction("TE \\* merge") + Instruction("format ") +
+                             Separate + TextRun("today") + End + TextRun("!");
+    EXPECT_THAT(Markers(ImportParagraph(date, Storing)), ElementsAre("7 DATE|\\* MERGEFORMAT||today"));
+
+    HostSettings others = Storing;
+    others.supportedFieldNames = {u" time ", u"EMBED"};
+    for (const HostSettings& settings : {HostSettings(), others}) {
+        const auto document = ImportParagraph(date + ComplexField("EMBED x", "?"), settings);
+        EXPECT_EQ(document.paragraphs.at(0).text, u"today!?");
+        EXPECT_THAT(document.markers, IsEmpty());
+    }
+}
+
+TEST(Fields, GiveOneMarkerHoweverTheyAreWrittenOrNested)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {ComplexField("Total \\h", "9"), "7 REF|Total|\\h||9"},
+        {ComplexField("=1+2", "3"), "7 =|1+2||3"},
+        {Begin + Instruction("XE \"a\"") + End + TextRun("b"), "7 XE|\"a\"||"},
+        {Element("w:fldSimple", TextRun("a") + End + TextRun("b"), "w:instr='title'"), "7 TITLE||ab"},
+        {Begin + Instruction("TOC") + Separate + ComplexField("DATE", "a") +
+             Element("w:hyperlink", TextRun("b"), "w:anchor='x'") + End,
+         "7 TOC||ab"},
+        {Begin + Instruction("IF ") + ComplexField("SYMBOL 65", "A") + Instruction("= \"\"") + Separate + TextRun("c") +
+             End,
+         "7 IF|=|\"\"||c"},
+        {Begin + ComplexField("DATE", "a"), "7 DATE||a"},
+        {ComplexField("HYPERLINK \"http://h/a\" \\l 'b c'", "x"), "1 http://h/a#b c|x"},
+        {ComplexField("HYPERLINK \\L a\\\\b", "x"), "2 a\\b|x"},
+    };
+    for (const auto& [xml, marker] : cases)
+        EXPECT_THAT(Markers(ImportParagraph(xml, Storing)), ElementsAre(marker)) << xml;
+}
+
+TEST(Fields, HideNothingAfterThemWhenTheyAreBroken)
+{
+    const std::string cases[] = {
+        Begin + Instruction("DATE"),
+        Separate + End,
+        Begin + Instruction("PAGE") + Separate,
+        Begin + Instruction("IF") + ComplexField("DATE", "hidden") + Separate,
+        Element("w:hyperlink", Begin, "w:anchor='x'"),
+        ComplexField("PAGE", "dropped in the body"),
+    };
+    for (const std::string& xml : cases) {
+        const auto document = ImportBody(Paragraph(xml + TextRun("a")) + TextParagraph("b"));
+        EXPECT_EQ(document.text, u"a\nb\n") << xml;
+        EXPECT_EQ(document.RunWith(u"b").markerKind, HostMarkerKind::None) << xml;
+    }
+}
+
+TEST(Fields, EndWithTheirStory)
+{
+    const auto document = Import(
+        WithFooter(Begin + Instruction("DATE") + Separate + TextRun("a"), TextRun("b") + ComplexField("TIME", "c")),
+        Storing);
+    const ImportedStory footer = document.Story(DefaultFooter);
+    EXPECT_THAT(Markers(footer), ElementsAre("7 TIME||c"));
+    EXPECT_EQ(+footer.markers.at(0).id, 1);
+}
+
+TEST(PageNumbers, KeepTheirFormatAndStart)
+{
+    const auto docx = WithFooter("", ComplexField("PAGE \\* roman", "v"), "<w:pgNumType w:start='5'/>");
+    const ImportedStory footer = Import(docx).Story(DefaultFooter);
+    ASSERT_THAT(Markers(footer), ElementsAre("3 "));
+    EXPECT_EQ(std::bit_cast<uint32_t>(footer.markers[0].value), 0x70005U);
+    EXPECT_EQ(footer.text, u"");
+
+    const ExportedPackage package = RoundTrip(docx);
+    EXPECT_EQ(TextOf(package.Xml(
+                  package.RelatedPart(Attribute(FirstElement(package.Document(), "w:footerReference"), "r:id")))),
+              " PAGE \\* roman \\* MERGEFORMAT ");
+    EXPECT_EQ(Attribute(FirstElement(package.Document(), "w:pgNumType"), "w:start"), "5");
+}
+
+TEST(PageNumbers, StayTextWhereTheyGetNoMarker)
+{
+    const std::string page = ComplexField("PAGE", "1");
+    const auto docx = WithFooter("", page + Element("w:hyperlink", TextRun("p") + page, "w:anchor='x'"),
+                                 "<w:pgNumType w:start='70000'/>");
+    const ImportedStory footer = Import(docx).Story(DefaultFooter);
+    ASSERT_THAT(Markers(footer), ElementsAre("3 ", "2 x|p1"));
+    EXPECT_EQ(+footer.markers[0].value.start, UINT16_MAX);
+}
+
+ImportedDocument ImportLink(const std::string& attributes, const HostSettings& settings = {})
+{
+    return Import(DocxBuilder(Paragraph(Element("w:hyperlink", TextRun("a") + TextRun("b", "<w:b/>"), attributes)))
+                      .ExternalRelationship("web", "hyperlink", "http://h/p")
+                      .ExternalRelationship("quoted", "hyperlink", "http://h/&quot; \\t x")
+                      .Relationship("internal", "hyperlink", "other.xml"),
+                  settings);
+}
+
+TEST(Hyperlinks, CoverAllTheirRunsWhenTheyLeadSomewhere)
+{
+    EXPECT_THAT(Markers(ImportLink("r:id='web' w:docLocation='l'")), ElementsAre("1 http://h/p#l|ab"));
+    EXPECT_THAT(Markers(ImportLink("w:anchor='_Toc'")), ElementsAre("2 _Toc|ab"));
+    for (const char* attributes : {"w:anchor='_Toc1'", "r:id='internal'", "r:id='missing' w:anchor='x'", ""}) {
+        const auto document = ImportLink(attributes);
+        EXPECT_THAT(document.markers, IsEmpty()) << attributes;
+        EXPECT_EQ(document.paragraphs.at(0).text, u"ab") << attributes;
+    }
+}
+
+TEST(Hyperlinks, CannotAddSwitchesToTheirStoredInstruction)
+{
+    HostSettings settings = Storing;
+    settings.supportedFieldNames = {{u" hyperlink "}};
+    EXPECT_THAT(Markers(ImportLink("r:id='quoted' w:tooltip='\" \\n' w:tgtFrame='f'", settings)),
+                ElementsAre(R"(7 HYPERLINK|"http://h/%22 \t x"|\o "' \n"|\t "f"||ab)"));
+}
+
+TEST(Hyperlinks, HaveTheirRecordInEachBlockThatTheyReach)
+{
+    const auto document = ImportParagraph(Element("w:hyperlink", TextRun(std::string(70'000, 'x')), "w:anchor='a'"));
+    ASSERT_THAT(document.blocks, SizeIs(2));
+    ASSERT_THAT(document.markers, SizeIs(2));
+    EXPECT_EQ(+document.markers[1].id, +document.markers[0].id);
+    EXPECT_EQ(document.markers[1].Target(), u"a");
+}
+
+TEST(Bookmarks, ArePointsWithUniqueVisibleNames)
+{
+    const std::string text = TextRun("x");
+    const auto document =
+        ImportParagraph(BookmarkStart(1, "a") + BookmarkStart(2, "samePlace") + text + BookmarkStart(1, "sameId") +
+                        text + BookmarkStart(3, "a") + text + BookmarkStart(4, "_Ref1") + text + BookmarkStart(5, "A"));
+    EXPECT_THAT(Markers(document), ElementsAre("4 a|", "4 A|"));
+}
+
+TEST(Symbols, GiveTheirCharacterOnce)
+{
+    const std::pair<std::string, std::u16string> cases[] = {
+        {"<w:r><w:sym w:font='Symbol' w:char='F0B7'/><w:sym w:char='0041'/></w:r>", u"\u00B7"},
+        {"<w:r><w:rPr><w:caps/></w:rPr><w:sym w:font='Symbol' w:char='F061'/></w:r>", u"a"},
+        {ComplexField("SYMBOL 0x41", "A"), u"A"},
+        {Begin + Instruction("SYMBOL 65") + End, u"A"},
+        {ComplexField("SYMBOL 065", ""), u""},
+        {ComplexField("SYMBOL 65601", ""), u""},
+    };
+    for (const auto& [xml, text] : cases)
+        EXPECT_EQ(ImportParagraph(xml).paragraphs.at(0).text, text) << xml;
+
+    const auto document = ImportParagraph(ComplexField("SYMBOL 183 \\f \"Symbol\" \\s 7,5", "") + TextRun("x"));
+    EXPECT_EQ(document.RunWith(u"\u00B7").face, u"Symbol");
+    EXPECT_EQ(+document.RunWith(u"\u00B7").font.height, -150);
+    EXPECT_NE(document.RunWith(u"x").face, u"Symbol");
+}
+
+TEST(FormFields, SurviveARoundTrip)
+{
+    const std::string flags = "<w:enabled/><w:calcOnExit w:val='0'/>";
+    const std::pair<std::string, std::string> cases[] = {
+        {"FORMDROPDOWN", "<w:name w:val='a\"&amp;b'/>" + flags +
+                             "<w:ddList><w:result w:val='1'/><w:default w:val='2'/><w:listEntry "
+                             "w:val='x'/><w:listEntry w:val='y'/><w:listEntry w:val='z'/></w:ddList>"},
+        {"FORMCHECKBOX", "<w:name w:val='box'/>" + flags +
+                             "<w:checkBox><w:size w:val='24'/><w:default w:val='0'/><w:checked/></w:checkBox>"},
+        {"FORMTEXT", "<w:name w:val='text'/>" + flags +
+                         "<w:textInput><w:type w:val='number'/><w:default w:val='1'/><w:maxLength w:val='5'/><w:format "
+                         "w:val='0.0'/></w:textInput>"},
+    };
+    for (const auto& [keyword, data] : cases) {
+        const std::string body = RoundTrip(DocxBuilder(Paragraph(FormField(keyword, data))), Storing).Body();
+        EXPECT_EQ(Content(FirstElement(body, "w:ffData")), data);
+        EXPECT_EQ(TextOf(body), " " + keyword + " ");
+    }
+}
+
+TEST(FormFields, ReplaceTheirBookmarkAndInheritNothing)
+{
+    const auto document = ImportParagraph(FormField("FORMTEXT", "<w:name w:val='name'/>", BookmarkStart(1, "NAME")) +
+                                              ComplexField("FORMTEXT", "x"),
+                                          Storing);
+    EXPECT_THAT(Markers(document), ElementsAre(StartsWith("7 FORMTEXT|w:name"), StartsWith("7 FORMTEXT|w:enabled")));
+}
+
+}  // namespace
+}  // namespace kvdocx::test

@@ -1,0 +1,158 @@
+#include "support/filter.h"
+
+#include <map>
+
+namespace kvdocx::test {
+namespace {
+
+using List = ParagraphListFormat;
+
+std::string Level(int index, const std::string& format, const std::string& text, const std::string& more = {})
+{
+    return Element("w:lvl", "<w:numFmt w:val='" + format + "'/><w:lvlText w:val='" + text + "'/>" + more,
+                   "w:ilvl='" + std::to_string(index) + "'");
+}
+
+std::string Num(int id, const std::string& overrides = {}, const std::string& abstractId = "0")
+{
+    return Element("w:num", "<w:abstractNumId w:val='" + abstractId + "'/>" + overrides,
+                   "w:numId='" + std::to_string(id) + "'");
+}
+
+std::string NumberingProperties(int level, int num = 1)
+{
+    return "<w:numPr><w:ilvl w:val='" + std::to_string(level) + "'/><w:numId w:val='" + std::to_string(num) +
+           "'/></w:numPr>";
+}
+
+std::string Item(int level, int num = 1)
+{
+    return TextParagraph("x", NumberingProperties(level, num));
+}
+
+std::string Items(const std::vector<int>& levels)
+{
+    std::string body;
+    for (const int level : levels)
+        body += Item(level);
+    return body;
+}
+
+DocxBuilder ListDocument(const std::string& body, const std::string& levels, const std::string& moreNums = {})
+{
+    return DocxBuilder(body).Numbering(Element("w:abstractNum", levels, "w:abstractNumId='0'") + Num(1) + moreNums);
+}
+
+const std::string ThreeLevels =
+    Level(0, "decimal", "%1.") + Level(1, "lowerLetter", "%2)") + Level(2, "decimal", "%3.");
+
+// Counts as the host does: a paragraph continues its level unless it restarts it.
+std::string ShownNumbers(const ImportedStory& story)
+{
+    std::map<int, int> numbers;
+    std::string shown;
+    for (const ImportedParagraph& paragraph : story.paragraphs) {
+        const List list = paragraph.list;
+        if (!list.IsList())
+            continue;
+        numbers.erase(numbers.upper_bound(+list.level), numbers.end());
+        int& number = numbers[+list.level];
+        number = number == 0 || (list.flags & List::Restart) != 0 ? list.counter : number + 1;
+        shown += static_cast<char>((list.kind == HostListKind::LowerLetter ? 'a' : '1') + number - 1);
+    }
+    return shown;
+}
+
+TEST(Numbering, CountsAlikeBeforeAndAfterARoundTrip)
+{
+    const std::string fromFive = Num(2, "<w:lvlOverride w:ilvl='0'><w:startOverride w:val='5'/></w:lvlOverride>");
+    const std::pair<std::string, std::string> cases[] = {
+        {Items({0, 1, 1, 0, 1}), "1ab2a"},
+        {Items({1, 0}), "a2"},
+        {Items({0, 2, 1}), "11b"},
+        {Items({0, 2, 0, 1}), "112a"},
+        {Item(0) + TextParagraph("between") + Item(0), "12"},
+        {Items({0, 0}) + Item(0, 2) + Item(0, 2), "1256"},
+    };
+    for (const auto& [body, numbers] : cases) {
+        const std::string block = ImportBytes(ListDocument(body, ThreeLevels, fromFive).Build());
+        EXPECT_EQ(ShownNumbers(ImportedDocument::Read(block)), numbers);
+        EXPECT_EQ(ShownNumbers(ImportedDocument::Read(ImportBytes(ExportBytes(block)))), numbers);
+    }
+}
+
+TEST(Numbering, GivesConsecutiveParagraphsTheNumberOfTheFirst)
+{
+    const List list = Import(ListDocument(Items({0, 0, 0}), ThreeLevels)).paragraphs.at(2).list;
+    EXPECT_EQ(+list.counter, 1);
+    EXPECT_EQ(+list.flags, List::Continue | List::OwnNumberOnly);
+}
+
+TEST(Numbering, CountsOnWhereALevelNeverRestarts)
+{
+    const std::string levels = Level(0, "decimal", "%1") + Level(1, "lowerLetter", "%2", "<w:lvlRestart w:val='0'/>");
+    EXPECT_EQ(ShownNumbers(Import(ListDocument(Items({0, 1, 0, 1}), levels))), "1a2b");
+}
+
+TEST(Numbering, SplitsTheLevelTextAroundTheNumber)
+{
+    const std::tuple<std::string, uint16_t, std::u16string, std::u16string> cases[] = {
+        {"(%2)", HostVersion1500, u"(", u")"},
+        {"Step %2 of", HostVersion1500, u"Step ", u" of"},
+        {"Step %2 of", KV_LOWEST_HOST_VERSION, u" ", u" "},
+        {"%1.%2.%3", HostVersion1500, u"", u"."},
+        {"%1.--%2", HostVersion1500, u"--", u""},
+        {"%2" + std::string(100'000, 'x'), HostVersion1500, u"", std::u16string(List::MaxTextLength - 2, u'x')},
+    };
+    for (const auto& [text, version, prefix, suffix] : cases) {
+        const auto docx = ListDocument(Item(1), Level(0, "decimal", "%1.") + Level(1, "decimal", text));
+        const ImportedParagraph paragraph = Import(docx, {.version = version}).paragraphs.at(0);
+        EXPECT_EQ(paragraph.listPrefix, prefix);
+        EXPECT_EQ(paragraph.listSuffix, suffix);
+        EXPECT_EQ((paragraph.list.flags & List::ShowHigherLevels) != 0, text.starts_with("%1"));
+    }
+    EXPECT_THAT(RoundTrip(ListDocument(Item(0), Level(0, "decimal", "Step %1 of"))).Numbering(),
+                HasSubstr("<w:lvlText w:val='Step %1 of'/>"));
+}
+
+TEST(Numbering, DrawsBulletsInTheSymbolFont)
+{
+    const std::string levels = Level(0, "bullet", "&#x2022;") +
+                               Level(1, "bullet", "&#xF0A8;",
+                                     "<w:rPr><w:rFonts w:ascii='Symbol' w:hAnsi='Symbol'/><w:sz w:val='30'/></w:rPr>");
+    const auto document = Import(ListDocument(Items({0, 1}), levels));
+    const List plain = document.paragraphs.at(0).list;
+    const List symbol = document.paragraphs.at(1).list;
+    EXPECT_EQ(std::pair(+plain.bullet, +plain.bulletSize), std::pair(0xB7, -1));
+    EXPECT_EQ(std::pair(+symbol.bullet, +symbol.bulletSize), std::pair(0xA8, 300));
+}
+
+TEST(Numbering, PutsTheTextOfAnUnnumberedLevelIntoTheStory)
+{
+    const auto document = Import(ListDocument(Item(0), Level(0, "none", "Note:", "<w:suff w:val='space'/>")));
+    EXPECT_EQ(document.paragraphs.at(0).text, u"Note: x");
+    EXPECT_EQ(ShownNumbers(document), "");
+}
+
+TEST(Numbering, InAStyleUsesUpNoNumber)
+{
+    const auto document = Import(ListDocument(TextParagraph("x", "<w:pStyle w:val='Step'/>"),
+                                              Level(0, "decimal", "%1", "<w:pPr><w:ind w:left='500'/></w:pPr>"))
+                                     .Styles("<w:style w:type='paragraph' w:styleId='Step'><w:name w:val='Step'/>" +
+                                             Element("w:pPr", NumberingProperties(0)) + "</w:style>"));
+    EXPECT_TRUE(document.Style(u"Step").list.list.IsList());
+    EXPECT_EQ(ShownNumbers(document), "1");
+    EXPECT_EQ(+document.paragraphs.at(0).format.leftIndent, 500);
+}
+
+TEST(Numbering, IgnoresLevelsAndListsThatDoNotExist)
+{
+    const std::string ownLevel = Element("w:lvlOverride", Level(1, "lowerLetter", "%1%2"), "w:ilvl='1'");
+    const std::string nums = Num(-2, "<w:lvlOverride w:ilvl='-1'/>", "2147483647") + Num(3, ownLevel, "-1");
+    const std::string body = Items({-1, 9}) + Item(0, INT32_MAX) + Item(0, -2) + Item(0, 3) + Item(1, 3) + Item(1, 3);
+    EXPECT_EQ(ShownNumbers(Import(ListDocument(body, Level(-1, "decimal", "%1") + Level(9, "decimal", "%1"), nums))),
+              "ab");
+}
+
+}  // namespace
+}  // namespace kvdocx::test

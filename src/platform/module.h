@@ -37,4 +37,10 @@ private:
 // The frames in between are abandoned: this keeps the host alive and is no way to handle bad input.
 bool RunGuarded(void (*work)(void*), void* context);
 
+template <typename Work>
+bool RunGuarded(Work work)
+{
+    return RunGuarded([](void* context) { (*static_cast<Work*>(context))(); }, &work);
+}
+
 }  // namespace kvdocx::platform

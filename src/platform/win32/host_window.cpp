@@ -1,11 +1,20 @@
 #include "platform/host_window.h"
 
+#include "platform/module.h"
 #include "platform/win32/handles.h"
 
 namespace kvdocx::platform {
 namespace {
 
 constexpr UINT MeasureFrameMessage = WM_USER + 276;
+
+// A window procedure that raises an exception has not answered, and the import goes on without its answer.
+LRESULT Ask(KvWindow window, UINT message, KvGlobal block, void* data)
+{
+    LRESULT answer = 0;
+    RunGuarded([&] { answer = SendMessageA(ToHandle<HWND>(window), message, block, reinterpret_cast<LPARAM>(data)); });
+    return answer;
+}
 
 }  // namespace
 
@@ -17,9 +26,7 @@ bool IsHostWindow(KvWindow window)
 std::optional<Extent> MeasureFrame(KvWindow window, KvGlobal content)
 {
     RECT needed{};
-    const LRESULT answer =
-        SendMessageA(ToHandle<HWND>(window), MeasureFrameMessage, content, reinterpret_cast<LPARAM>(&needed));
-    if (LOWORD(answer) == 0)
+    if (LOWORD(Ask(window, MeasureFrameMessage, content, &needed)) == 0)
         return std::nullopt;
     return Extent{int64_t{needed.right} - needed.left, int64_t{needed.bottom} - needed.top};
 }
@@ -27,7 +34,7 @@ std::optional<Extent> MeasureFrame(KvWindow window, KvGlobal content)
 Extent MinimumTrackingSize(KvWindow window)
 {
     MINMAXINFO limits{};
-    SendMessageA(ToHandle<HWND>(window), WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&limits));
+    Ask(window, WM_GETMINMAXINFO, 0, &limits);
     return {limits.ptMinTrackSize.x, limits.ptMinTrackSize.y};
 }
 

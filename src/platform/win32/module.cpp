@@ -57,16 +57,12 @@ bool HasModuleHeap()
 // A fault inside the heap counts as a lack of memory.
 void* ModuleNew(size_t size) noexcept
 {
-    struct Request {
-        size_t size;
-        void* memory;
-    } request{size, nullptr};
-    const auto allocate = [](void* context) {
-        auto& pending = *static_cast<Request*>(context);
+    void* memory = nullptr;
+    RunGuarded([&] {
         if (EnsureModuleHeap())
-            pending.memory = HeapAlloc(moduleHeap, HEAP_ZERO_MEMORY, pending.size);
-    };
-    return RunGuarded(allocate, &request) ? request.memory : nullptr;
+            memory = HeapAlloc(moduleHeap, HEAP_ZERO_MEMORY, size);
+    });
+    return memory;
 }
 
 // Static destructors run after the heap has gone.

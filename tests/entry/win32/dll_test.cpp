@@ -40,6 +40,27 @@ int OverflowStack(int depth)
     return depth == INT_MAX ? 0 : OverflowStack(depth + 1) + filling[0];
 }
 
+TEST(Dll, TakesMemoryAFileOrAPointerAndWritesMemoryOrAFile)
+{
+    const std::string docx = DocxBuilder(TextParagraph("text")).Build();
+    const std::string block = ImportBytes(docx);
+    const auto import = [](KvFile file, const void* pointer) {
+        InfoBlock info;
+        uint32_t result = 0;
+        EXPECT_EQ(KV_Import(0, file, pointer, &result, &info, 0), KV_SUCCESS);
+        return ContentOf(host::Block(result).Handle());
+    };
+    EXPECT_EQ(import(TemporaryFile("junk" + docx, 4).Handle(), nullptr), block);
+    EXPECT_EQ(import(KV_NO_FILE, ReadOnlyMemory(docx).As()), block);
+
+    const TemporaryFile output("kept" + std::string(100'000, 'x'), 4);
+    KvGlobal result = 0;
+    uint32_t size = 0;
+    ASSERT_EQ(KV_Export(BlockOf(block).Handle(), output.Handle(), &result, nullptr, &size), KV_SUCCESS);
+    EXPECT_THAT(output.Content(), testing::AllOf(StartsWith("kept"), SizeIs(4 + size)));
+    EXPECT_EQ(ExportedPackage(output.Content().substr(4)).Body(), ExportedPackage(ExportBytes(block)).Body());
+}
+
 TEST(Dll, AnAccessViolationGivesNineAndLeavesTheThreadAsItWas)
 {
     const std::string docx = DocxBuilder().Build();

@@ -43,6 +43,8 @@ private:
         TableIndex& index = depth != 0 && !text_.nestedTables.empty() ? nestedTables_ : tables_;
         bool endsInParagraph = false;
         while (paragraphs_.Position() <= last) {
+            if (depth == 0 && target_.sections)
+                target_.owner.SaveChildren(target_.node);
             const HostTable* table = index.Next(paragraphs_.Position(), depth == 0 ? UINT16_MAX : last);
             endsInParagraph = !table || table->cells.front().first != paragraphs_.Position();
             if (endsInParagraph) {

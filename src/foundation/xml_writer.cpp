@@ -16,22 +16,22 @@ uint32_t BitOf(NamespaceId space)
     return 1U << static_cast<int>(space);
 }
 
-void AppendEscaped(std::string& output, char32_t character, XmlValue::Place place)
+void AppendEscaped(Utf8Buffer& output, char32_t character, XmlValue::Place place)
 {
     const bool inAttribute = place == XmlValue::Place::Attribute;
     switch (character) {
-    case U'<': output += "&lt;"; break;
-    case U'>': output += "&gt;"; break;
-    case U'&': output += "&amp;"; break;
-    case U'"': output += inAttribute ? "&quot;" : "\""; break;
-    case U'\t': output += inAttribute ? "&#9;" : "\t"; break;
-    case U'\n': output += inAttribute ? "&#10;" : "\n"; break;
-    case U'\r': output += "&#13;"; break;
+    case U'<': output.Append("&lt;"); break;
+    case U'>': output.Append("&gt;"); break;
+    case U'&': output.Append("&amp;"); break;
+    case U'"': output.Append(inAttribute ? "&quot;" : "\""); break;
+    case U'\t': output.Append(inAttribute ? "&#9;" : "\t"); break;
+    case U'\n': output.Append(inAttribute ? "&#10;" : "\n"); break;
+    case U'\r': output.Append("&#13;"); break;
     case U'\xFFFE':
-    case U'\xFFFF': AppendUtf8(output, ReplacementCharacter); break;
+    case U'\xFFFF': output.AppendCodePoint(ReplacementCharacter); break;
     default:
         if (character >= U' ')
-            AppendUtf8(output, character);
+            output.AppendCodePoint(character);
     }
 }
 
@@ -40,40 +40,57 @@ bool IsWrittenAsItIs(char16_t c)
     return c >= u' ' && c <= u'~' && c != u'<' && c != u'>' && c != u'&' && c != u'"';
 }
 
-void AppendName(std::string& output, std::string_view prefix, std::string_view name)
+void AppendName(Utf8Buffer& output, std::string_view prefix, std::string_view name)
 {
     if (!prefix.empty()) {
-        output += prefix;
-        output += ':';
+        output.Append(prefix);
+        output.Append(':');
     }
-    output += name;
+    output.Append(name);
 }
 
-// The attribute that starts with this opening, such as  name=" , among those already written; empty when there is none.
-// A value holds no quotes, but it may well end like an opening.
-std::string_view FindWrittenAttribute(std::string_view attributes, std::string_view opening)
+void AppendAttribute(Utf8Buffer& output, std::string_view prefix, std::string_view name, const XmlValue& value)
+{
+    output.Append(' ');
+    AppendName(output, prefix, name);
+    output.Append("=\"");
+    value.AppendTo(output, XmlValue::Place::Attribute);
+    output.Append('"');
+}
+
+bool Skip(std::string_view& text, std::string_view start)
+{
+    const bool found = text.starts_with(start);
+    text.remove_prefix(found ? start.size() : 0);
+    return found;
+}
+
+// The attribute of this name among those already written, from its blank to its closing quote; empty when there is
+// none.
+std::string_view FindWrittenAttribute(std::string_view attributes, std::string_view prefix, std::string_view name)
 {
     while (!attributes.empty()) {
-        const size_t length = attributes.find('"', attributes.find('"') + 1) + 1;
-        if (attributes.starts_with(opening))
-            return attributes.substr(0, length);
-        attributes.remove_prefix(length);
+        const std::string_view attribute = attributes.substr(0, attributes.find('"', attributes.find('"') + 1) + 1);
+        std::string_view rest = attribute.substr(1);
+        if ((prefix.empty() || (Skip(rest, prefix) && Skip(rest, ":"))) && Skip(rest, name) && Skip(rest, "="))
+            return attribute;
+        attributes.remove_prefix(attribute.size());
     }
     return {};
 }
 
 }  // namespace
 
-void XmlValue::AppendTo(std::string& output, Place place) const
+void XmlValue::AppendTo(Utf8Buffer& output, Place place) const
 {
     if (number_) {
         char digits[std::numeric_limits<int64_t>::digits10 + 2];
-        output.append(digits, std::to_chars(std::begin(digits), std::end(digits), *number_).ptr);
+        output.Append({digits, std::to_chars(std::begin(digits), std::end(digits), *number_).ptr});
     }
-    output += ascii_;
+    output.Append(ascii_);
     for (std::u16string_view rest = text_; !rest.empty();) {
         if (IsWrittenAsItIs(rest.front())) {
-            output += static_cast<char>(rest.front());
+            output.Append(static_cast<char>(rest.front()));
             rest.remove_prefix(1);
         } else {
             AppendEscaped(output, TakeCodePoint(rest), place);
@@ -119,10 +136,10 @@ XmlNode XmlNode::SetAttribute(NamespaceId space, AttributeToken token, const Xml
 
 void XmlNode::SetText(const XmlValue& text) const
 {
-    std::string& characters = document_->characters_;
-    const uint32_t start = CheckedSize(characters.size());
+    Utf8Buffer& characters = document_->characters_;
+    const uint32_t start = characters.Size();
     text.AppendTo(characters, XmlValue::Place::Content);
-    document_->elements_[index_].text = {start, CheckedSize(characters.size())};
+    document_->elements_[index_].text = {start, characters.Size()};
 }
 
 void XmlNode::DiscardIfEmpty() const
@@ -149,116 +166,102 @@ void XmlRootNode::SetAttribute(Element& element, std::string_view prefix, std::s
 {
     // An element's attributes are one span, which can grow only at the end of the characters.
     Span& span = element.attributes;
-    if (span.end != characters_.size()) {
-        const uint32_t start = CheckedSize(characters_.size());
-        characters_.append(characters_, span.start, span.end - span.start);
-        span = {start, CheckedSize(characters_.size())};
+    const std::string_view earlier = FindWrittenAttribute(View(span), prefix, name);
+    if (span.start == span.end) {
+        span.start = characters_.Size();
+    } else if (span.end != characters_.Size() || !earlier.empty()) {
+        std::string kept(View(span));
+        const size_t place = earlier.empty() ? kept.size() : static_cast<size_t>(earlier.data() - View(span).data());
+        span.start = characters_.Size();
+        characters_.Append(std::string_view(kept).substr(0, place));
+        AppendAttribute(characters_, prefix, name, value);
+        characters_.Append(std::string_view(kept).substr(place + earlier.size()));
+        span.end = characters_.Size();
+        return;
     }
-
-    characters_ += ' ';
-    AppendName(characters_, prefix, name);
-    characters_ += "=\"";
-    const size_t openingLength = characters_.size() - span.end;
-    value.AppendTo(characters_, XmlValue::Place::Attribute);
-    characters_ += '"';
-
-    const std::string_view opening = std::string_view(characters_).substr(span.end, openingLength);
-    if (const std::string_view earlier = FindWrittenAttribute(View(span), opening); !earlier.empty()) {
-        const std::string replacement = characters_.substr(span.end);
-        const auto start = static_cast<size_t>(earlier.data() - characters_.data());
-        characters_.resize(span.end);
-        characters_.replace(start, earlier.size(), replacement);
-    }
-    span.end = CheckedSize(characters_.size());
+    AppendAttribute(characters_, prefix, name, value);
+    span.end = characters_.Size();
 }
 
-class XmlRootNode::Serialiser {
-public:
-    explicit Serialiser(const XmlRootNode& document) : document_(document) {}
-
-    std::string Write()
-    {
-        constexpr size_t TypicalMarkup = 32;
-        output_.reserve(
-            CheckedSize(document_.characters_.size() + uint64_t{TypicalMarkup} * document_.elements_.size()));
-        output_ += Declaration;
-        Open(document_.elements_.front(), document_.declaredAtRoot_);
-        while (!open_.empty()) {
-            OpenElement& parent = open_.back();
-            if (parent.nextChild == None) {
-                Close();
-                continue;
-            }
-            const Element& child = document_.elements_[parent.nextChild];
-            parent.nextChild = child.nextSibling;
-            if (!child.discarded) {
-                Indent(open_.size());
-                Open(child, parent.declared);
-            }
-        }
-        return std::move(output_);
-    }
-
-private:
-    struct OpenElement {
-        const Element* element;
-        uint32_t nextChild;
-        uint32_t declared;
-    };
-
-    void Open(const Element& element, uint32_t declared)
-    {
-        output_ += '<';
-        AppendName(output_, PrefixOf(element.space), NameOf(element.token));
-        if ((declared & BitOf(element.space)) == 0)
-            DeclareNamespace(element.space);
-        output_ += document_.View(element.attributes);
-
-        const std::string_view text = document_.View(element.text);
-        if (text.empty() && element.firstChild == None) {
-            output_ += "/>";
-            return;
-        }
-        output_ += '>';
-        output_ += text;
-        open_.push_back({&element, element.firstChild, declared | BitOf(element.space)});
-    }
-
-    void DeclareNamespace(NamespaceId space)
-    {
-        output_ += PrefixOf(space).empty() ? " xmlns" : " xmlns:";
-        output_ += PrefixOf(space);
-        output_ += "=\"";
-        output_ += NameOf(space);
-        output_ += '"';
-    }
-
-    void Close()
-    {
-        const Element& element = *open_.back().element;
-        open_.pop_back();
-        if (element.lastChild != None && !document_.elements_[element.lastChild].discarded)
-            Indent(open_.size());
-        output_ += "</";
-        AppendName(output_, PrefixOf(element.space), NameOf(element.token));
-        output_ += '>';
-        CheckedSize(output_.size());
-    }
-
-    void Indent(size_t depth)
-    {
-        output_ += '\n';
-        output_.append(std::min(depth, MaxIndentation), '\t');
-    }
-
-    const XmlRootNode& document_;
-    std::string output_;
-    std::vector<OpenElement> open_;
-};
-
-std::string XmlRootNode::Save() const
+std::string_view XmlRootNode::SaveChildren(XmlNode parent)
 {
-    return Serialiser(*this).Write();
+    if (elements_[parent.index_].firstChild == None)
+        return {};
+    SaveUpToEndOf(parent.index_);
+    elements_.resize(parent.index_ + 1);
+    elements_.back().firstChild = elements_.back().lastChild = None;
+    characters_.Clear();
+    return output_.View();
+}
+
+std::string_view XmlRootNode::Save()
+{
+    SaveUpToEndOf(std::nullopt);
+    return output_.View();
+}
+
+void XmlRootNode::SaveUpToEndOf(std::optional<uint32_t> last)
+{
+    output_.Clear();
+    if (open_.empty()) {
+        output_.Append(Declaration);
+        SaveStart(0, declaredAtRoot_);
+    } else {
+        open_.back().nextChild = elements_[open_.back().index].firstChild;
+    }
+    while (!open_.empty()) {
+        OpenElement& parent = open_.back();
+        const uint32_t child = parent.nextChild;
+        if (child != None) {
+            parent.nextChild = elements_[child].nextSibling;
+            parent.endsInChild = !elements_[child].discarded;
+            if (parent.endsInChild) {
+                Indent();
+                SaveStart(child, parent.declared);
+            }
+        } else if (parent.index == last) {
+            return;
+        } else {
+            SaveEnd();
+        }
+    }
+}
+
+void XmlRootNode::SaveStart(uint32_t index, uint32_t declared)
+{
+    const Element& element = elements_[index];
+    const std::string_view prefix = PrefixOf(element.space);
+    output_.Append('<');
+    AppendName(output_, prefix, NameOf(element.token));
+    if ((declared & BitOf(element.space)) == 0)
+        AppendAttribute(output_, prefix.empty() ? "" : "xmlns", prefix.empty() ? "xmlns" : prefix, element.space);
+    output_.Append(View(element.attributes));
+
+    const std::string_view text = View(element.text);
+    if (text.empty() && element.firstChild == None) {
+        output_.Append("/>");
+        return;
+    }
+    output_.Append('>');
+    output_.Append(text);
+    open_.push_back({index, element.firstChild, declared | BitOf(element.space)});
+}
+
+void XmlRootNode::SaveEnd()
+{
+    const OpenElement closed = open_.back();
+    open_.pop_back();
+    if (closed.endsInChild)
+        Indent();
+    output_.Append("</");
+    AppendName(output_, PrefixOf(elements_[closed.index].space), NameOf(elements_[closed.index].token));
+    output_.Append('>');
+}
+
+void XmlRootNode::Indent()
+{
+    output_.Append('\n');
+    output_.Append(std::min(open_.size(), MaxIndentation), '\t');
 }
 
 }  // namespace kvdocx

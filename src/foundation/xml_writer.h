@@ -1,6 +1,7 @@
 // Builds an XML document as a tree and saves it as UTF-8, one TAB of indentation for each level.
 #pragma once
 
+#include "foundation/utf8_buffer.h"
 #include "foundation/vocabulary/names.h"
 #include "foundation/vocabulary/namespaces.h"
 
@@ -22,7 +23,7 @@ public:
     XmlValue(Vocabulary auto value) : ascii_(NameOf(value)) {}
 
     enum class Place { Attribute, Content };
-    void AppendTo(std::string& output, Place place) const;
+    void AppendTo(Utf8Buffer& output, Place place) const;
 
 private:
     std::string_view ascii_;
@@ -52,6 +53,8 @@ public:
     void DiscardIfEmpty() const;
 
 private:
+    friend class XmlRootNode;
+
     XmlRootNode* document_;
     uint32_t index_;
 };
@@ -59,11 +62,15 @@ private:
 class XmlRootNode {
 public:
     XmlNode CreateRootElement(NamespaceId space, ElementToken token, std::initializer_list<NamespaceId> declared = {});
-    std::string Save() const;
+
+    // Saves the document up to the end of this element's children, which must be its latest elements, and forgets them.
+    // The element may get more children; nothing else may change. The text is valid until the next call.
+    std::string_view SaveChildren(XmlNode parent);
+    // All that has not been saved. The document is used up.
+    std::string_view Save();
 
 private:
     friend class XmlNode;
-    class Serialiser;
 
     static constexpr uint32_t None = 0;  // the root is nobody's child or sibling
 
@@ -84,12 +91,26 @@ private:
         bool discarded = false;
     };
 
-    std::string_view View(Span span) const { return {characters_.data() + span.start, span.end - span.start}; }
+    // An element whose start tag has been saved.
+    struct OpenElement {
+        uint32_t index;
+        uint32_t nextChild;
+        uint32_t declared;
+        bool endsInChild = false;
+    };
+
+    std::string_view View(Span span) const { return characters_.View().substr(span.start, span.end - span.start); }
     void SetAttribute(Element& element, std::string_view prefix, std::string_view name, const XmlValue& value);
+    void SaveUpToEndOf(std::optional<uint32_t> last);
+    void SaveStart(uint32_t index, uint32_t declared);
+    void SaveEnd();
+    void Indent();
 
     std::vector<Element> elements_;
-    std::string characters_;       // attributes and texts, already as they are saved
+    Utf8Buffer characters_;        // attributes and texts, already as they are saved
     uint32_t declaredAtRoot_ = 0;  // one bit for each namespace
+    std::vector<OpenElement> open_;
+    Utf8Buffer output_;
 };
 
 }  // namespace kvdocx

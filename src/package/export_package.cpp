@@ -47,6 +47,12 @@ std::u16string MakeRelationshipTarget(std::u16string_view directory, const Expor
     return ReplaceAll(target, u' ', u"%20");
 }
 
+void Check(ZipResult result)
+{
+    if (result != ZipResult::ZipOk)
+        RaiseError(result == ZipResult::ZipNoMemory ? ResultCode::OutOfMemory : ResultCode::WriteFailure);
+}
+
 }  // namespace
 
 uint32_t NextRelationshipId()
@@ -75,6 +81,11 @@ void ExportPart::TakeData(Bytes bytes)
     data = ownedData;
 }
 
+void ExportPart::SaveChildren(XmlNode parent)
+{
+    Check(entry.AddData(AsBytes(document.SaveChildren(parent))));
+}
+
 uint32_t ExportPart::AddRelationship(ExportRelationship relationship)
 {
     return relationships.emplace_back(std::move(relationship)).id;
@@ -97,7 +108,7 @@ GlobalOutput ExportPackage::Save()
         if (part.IsBinary())
             AddEntry(part.name, part.data);
         else
-            AddXmlEntry(part.name, std::move(part.document));
+            AddXmlEntry(part.name, std::move(part.document), std::move(part.entry));
     }
     return BuildGlobalOutput([&](ByteWriter& out) { zip_.Write(out); });
 }
@@ -137,18 +148,15 @@ void ExportPackage::WriteRelationshipPart(const ExportPart& source)
     AddXmlEntry(directory + u"_rels/" + source.name.substr(directory.size()) + u".rels", std::move(document));
 }
 
-void ExportPackage::AddXmlEntry(std::u16string_view name, XmlRootNode document)
+void ExportPackage::AddXmlEntry(std::u16string_view name, XmlRootNode document, Part entry)
 {
-    AddEntry(name, AsBytes(document.Save()));
+    AddEntry(name, AsBytes(document.Save()), std::move(entry));
 }
 
-void ExportPackage::AddEntry(std::u16string_view name, ByteView data)
+void ExportPackage::AddEntry(std::u16string_view name, ByteView data, Part entry)
 {
-    Part entry;
-    const ZipResult result = entry.SetData(data);
-    if (result == ZipResult::ZipNoMemory)
-        RaiseError(ResultCode::OutOfMemory);
-    if (result != ZipResult::ZipOk || !zip_.AddPart(name, std::move(entry)))
+    Check(entry.SetData(data));
+    if (!zip_.AddPart(name, std::move(entry)))
         RaiseError(ResultCode::WriteFailure);
 }
 

@@ -32,9 +32,12 @@ struct ExportPart {
     XmlRootNode document;
     ByteView data;  // of a binary part: borrowed, or ownedData
     Bytes ownedData;
+    Part entry;
 
     bool IsBinary() const { return type == ContentType::OleObject || IsPictureFormat(type); }
     void TakeData(Bytes bytes);
+    // Compresses the document as far as it goes, so that a long one is never held whole. See XmlRootNode::SaveChildren.
+    void SaveChildren(XmlNode parent);
     // Returns the relationship's id.
     uint32_t AddRelationship(ExportRelationship relationship);
 };
@@ -51,8 +54,8 @@ public:
 private:
     XmlRootNode CreateContentTypesDocument() const;
     void WriteRelationshipPart(const ExportPart& source);
-    void AddXmlEntry(std::u16string_view name, XmlRootNode document);
-    void AddEntry(std::u16string_view name, ByteView data);
+    void AddXmlEntry(std::u16string_view name, XmlRootNode document, Part entry = {});
+    void AddEntry(std::u16string_view name, ByteView data, Part entry = {});
 
     ExportPart root_{u"/"};
     std::deque<ExportPart> parts_;

@@ -2,7 +2,6 @@
 
 #include "platform/module.h"
 
-#include <memory>
 #include <new>
 
 #define ZLIB_CONST
@@ -20,14 +19,18 @@ constexpr uint64_t InflateAllowance = 1024;
 
 using StreamEnd = std::unique_ptr<z_stream, int (*)(z_stream*)>;
 
-z_stream StreamOver(ByteView input)
+z_stream NewStream()
 {
     z_stream stream{};
     stream.zalloc = [](void*, uInt count, uInt size) { return platform::ModuleNew(size_t{count} * size); };
     stream.zfree = [](void*, void* memory) { platform::ModuleDelete(memory); };
+    return stream;
+}
+
+void SetInput(z_stream& stream, ByteView input)
+{
     stream.next_in = input.data();
     stream.avail_in = static_cast<uInt>(input.size());
-    return stream;
 }
 
 ZipResult Failure(int status, ZipResult otherwise)
@@ -35,9 +38,9 @@ ZipResult Failure(int status, ZipResult otherwise)
     return status == Z_MEM_ERROR ? ZipResult::ZipNoMemory : otherwise;
 }
 
-uint32_t Crc32(ByteView data)
+uint32_t Crc32(ByteView data, uint32_t before = 0)
 {
-    return static_cast<uint32_t>(crc32(0, data.data(), static_cast<uInt>(data.size())));
+    return data.empty() ? before : static_cast<uint32_t>(crc32(before, data.data(), static_cast<uInt>(data.size())));
 }
 
 }  // namespace
@@ -52,8 +55,10 @@ ZipResult Part::CheckHeader() const
 {
     const ZipEntryFields entry = central_.entry;
     const bool stored = entry.method == ZipMethod::Stored;
-    const bool supported = entry.versionNeeded == ZipVersion20 ? stored || entry.method == ZipMethod::Deflated
-                                                               : stored && entry.versionNeeded == ZipVersion10;
+    // The upper byte names a file system, not a version (APPNOTE 4.4.3).
+    const auto version = static_cast<uint8_t>(entry.versionNeeded);
+    const bool supported =
+        version == ZipVersion20 ? stored || entry.method == ZipMethod::Deflated : stored && version == ZipVersion10;
     if (!supported)
         return ZipResult::ZipUnsupported;
     const bool possible = stored ? entry.uncompressedSize == entry.compressedSize
@@ -81,7 +86,8 @@ try {
 
 ZipResult Part::Inflate(std::span<uint8_t> output) const
 {
-    z_stream stream = StreamOver(StoredData());
+    z_stream stream = NewStream();
+    SetInput(stream, StoredData());
     if (const int status = inflateInit2(&stream, RawDeflateWindow); status != Z_OK)
         return Failure(status, ZipResult::ZipInitFailed);
     const StreamEnd end(&stream, inflateEnd);
@@ -94,40 +100,59 @@ ZipResult Part::Inflate(std::span<uint8_t> output) const
                                                            : Failure(status, ZipResult::ZipStreamError);
 }
 
+void Part::EndDeflate::operator()(z_stream* stream) const
+{
+    deflateEnd(stream);
+    delete stream;
+}
+
+ZipResult Part::AddData(ByteView piece)
+{
+    return Deflate(piece, Z_NO_FLUSH);
+}
+
 ZipResult Part::SetData(ByteView data)
-try {
-    *this = {};
-    if (data.empty())
-        return ZipResult::ZipOk;
-    if (const ZipResult result = Deflate(data); result != ZipResult::ZipOk)
-        return result;
+{
+    const ZipResult result = Deflate(data, Z_FINISH);
+    deflater_.reset();
+    return result;
+}
+
+ZipResult Part::StartDeflate()
+{
+    deflater_.reset(new z_stream(NewStream()));
     central_.entry.method = ZipMethod::Deflated;
-    central_.entry.crc = Crc32(data);
-    central_.entry.compressedSize = static_cast<uint32_t>(owned_.size());
-    central_.entry.uncompressedSize = static_cast<uint32_t>(data.size());
     central_.externalAttributes = CentralDirectoryHeader::ArchiveAttribute;
+    const int status = deflateInit2(deflater_.get(), Z_DEFAULT_COMPRESSION, Z_DEFLATED, RawDeflateWindow,
+                                    DeflateMemoryLevel, Z_DEFAULT_STRATEGY);
+    return status == Z_OK ? ZipResult::ZipOk : Failure(status, ZipResult::ZipInitFailed);
+}
+
+ZipResult Part::Deflate(ByteView input, int flush)
+try {
+    if (input.empty() && !deflater_)
+        return ZipResult::ZipOk;
+    if (uint64_t{central_.entry.uncompressedSize} + input.size() > INT32_MAX)
+        return ZipResult::ZipNoMemory;
+    if (const ZipResult result = deflater_ ? ZipResult::ZipOk : StartDeflate(); result != ZipResult::ZipOk)
+        return result;
+
+    SetInput(*deflater_, input);
+    do {
+        uint8_t piece[16 * 1024];
+        deflater_->next_out = piece;
+        deflater_->avail_out = sizeof piece;
+        if (deflate(deflater_.get(), flush) == Z_STREAM_ERROR)
+            return ZipResult::ZipStreamError;
+        owned_.insert(owned_.end(), piece, deflater_->next_out);
+    } while (deflater_->avail_out == 0);
+
+    central_.entry.crc = Crc32(input, central_.entry.crc);
+    central_.entry.compressedSize = static_cast<uint32_t>(owned_.size());
+    central_.entry.uncompressedSize += static_cast<uint32_t>(input.size());
     return ZipResult::ZipOk;
 } catch (const std::bad_alloc&) {
     return ZipResult::ZipNoMemory;
-}
-
-ZipResult Part::Deflate(ByteView input)
-{
-    z_stream stream = StreamOver(input);
-    int status = deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, RawDeflateWindow, DeflateMemoryLevel,
-                              Z_DEFAULT_STRATEGY);
-    if (status != Z_OK)
-        return Failure(status, ZipResult::ZipInitFailed);
-    const StreamEnd end(&stream, deflateEnd);
-
-    while (status == Z_OK) {
-        uint8_t piece[16 * 1024];
-        stream.next_out = piece;
-        stream.avail_out = sizeof piece;
-        status = deflate(&stream, Z_FINISH);
-        owned_.insert(owned_.end(), piece, stream.next_out);
-    }
-    return status == Z_STREAM_END ? ZipResult::ZipOk : ZipResult::ZipStreamError;
 }
 
 }  // namespace kvdocx

@@ -4,7 +4,10 @@
 #include "package/zip_records.h"
 #include "platform/byte_reader.h"
 
+#include <memory>
 #include <optional>
+
+struct z_stream_s;
 
 namespace kvdocx {
 
@@ -18,20 +21,29 @@ public:
 
     // Nothing is allocated for a size that the stored data cannot have.
     ZipResult GetData(Bytes& data) const;
+
+    // A new entry is filled once, by SetData. The start of its data may be given before that, piece by piece.
+    ZipResult AddData(ByteView piece);
     ZipResult SetData(ByteView data);
 
     const CentralDirectoryHeader& Header() const { return central_; }
     ByteView StoredData() const { return borrowed_.value_or(ByteView(owned_)); }
 
 private:
+    struct EndDeflate {
+        void operator()(z_stream_s* stream) const;
+    };
+
     ZipResult CheckHeader() const;
     ZipResult Inflate(std::span<uint8_t> output) const;
-    ZipResult Deflate(ByteView input);
+    ZipResult StartDeflate();
+    ZipResult Deflate(ByteView input, int flush);
 
     CentralDirectoryHeader central_;
     uint32_t crc_ = 0;
     std::optional<ByteView> borrowed_;
     Bytes owned_;
+    std::unique_ptr<z_stream_s, EndDeflate> deflater_;
 };
 
 }  // namespace kvdocx

@@ -10,7 +10,7 @@ protected:
     // What lies between the root's tags.
     std::string Content() const
     {
-        const std::string xml = document_.Save();
+        const std::string xml(XmlRootNode(document_).Save());
         const size_t start = xml.find('>', xml.find("<w:body")) + 1;
         return xml.substr(start, xml.rfind("</w:body>") - start);
     }

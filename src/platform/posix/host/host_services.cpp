@@ -3,8 +3,11 @@
 #include "kvdocx_host.h"
 #pragma GCC visibility pop
 
+#include <sys/mman.h>
+
 #include <atomic>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <unordered_map>
@@ -57,6 +60,19 @@ struct Block {
     int32_t locks = 0;
 };
 
+// A block is used whole, and taking its pages one by one can cost more than converting what they hold.
+std::vector<uint8_t> ZeroedBytes(size_t size)
+{
+    constexpr size_t HugePageSize = 2 << 20;
+    std::vector<uint8_t> bytes;
+    bytes.reserve(size);
+    void* start = bytes.data();
+    if (size_t rest = size; std::align(HugePageSize, HugePageSize, start, rest))
+        madvise(start, rest - rest % HugePageSize, MADV_HUGEPAGE);
+    bytes.resize(size);
+    return bytes;
+}
+
 struct Window {
     KvWindowProcedure procedure = nullptr;
     void* context = nullptr;
@@ -73,7 +89,7 @@ std::atomic<int32_t> waitCursorCount;
 KvGlobal KvGlobalAlloc(uint32_t size)
 {
     try {
-        return blocks.Add({std::vector<uint8_t>(size)});
+        return blocks.Add({ZeroedBytes(size)});
     } catch (const std::exception&) {
         return 0;
     }

@@ -4,7 +4,8 @@ set(KVDOCX_OTHER_SYSTEM win32)
 
 # The services that Windows gives a host and the filter in common.
 add_library(kvdocx_host SHARED src/platform/posix/host/host_services.cpp)
-target_include_directories(kvdocx_host PUBLIC include)
+target_include_directories(kvdocx_host PUBLIC $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}/include>)
+set(KVDOCX_HOST_LIBRARY kvdocx_host)
 set(KVDOCX_SYSTEM_LIBRARIES kvdocx_host)
 
 # Makes the library export the three functions and nothing else.

@@ -3,8 +3,8 @@ set(KVDOCX_SYSTEM posix)
 set(KVDOCX_OTHER_SYSTEM win32)
 
 # The services that Windows gives a host and the filter in common.
-add_library(kvdocx_host SHARED src/platform/posix/host/host_services.cpp)
-target_include_directories(kvdocx_host PUBLIC $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}/include>)
+add_library(kvdocx_host SHARED src/platform/posix/host/host_services.cpp src/platform/posix/large_buffer.cpp)
+target_include_directories(kvdocx_host PUBLIC $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}/include> PRIVATE src)
 set(KVDOCX_HOST_LIBRARY kvdocx_host)
 set(KVDOCX_SYSTEM_LIBRARIES kvdocx_host)
 

@@ -3,6 +3,7 @@
 #include "foundation/encodings.h"
 #include "foundation/narrow.h"
 #include "foundation/xml_names.h"
+#include "platform/large_buffer.h"
 #include "platform/module.h"
 
 #include <exception>
@@ -60,7 +61,7 @@ public:
 
     XmlRecording Record(ByteView xml)
     {
-        units_.reserve(std::min(xml.size(), LargestReservation));
+        platform::ReserveLarge(units_, std::min(xml.size(), LargestReservation));
         Parse(xml);
         if (failure_)
             std::rethrow_exception(failure_);

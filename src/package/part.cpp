@@ -1,5 +1,6 @@
 #include "package/part.h"
 
+#include "platform/large_buffer.h"
 #include "platform/module.h"
 
 #include <new>
@@ -75,6 +76,7 @@ try {
     if (central_.entry.method == ZipMethod::Stored) {
         data.assign(StoredData().begin(), StoredData().end());
     } else {
+        platform::ReserveLarge(data, central_.entry.uncompressedSize);
         data.resize(central_.entry.uncompressedSize);
         if (const ZipResult result = Inflate(data); result != ZipResult::ZipOk)
             return result;

@@ -3,11 +3,10 @@
 #include "kvdocx_host.h"
 #pragma GCC visibility pop
 
-#include <sys/mman.h>
+#include "platform/large_buffer.h"
 
 #include <atomic>
 #include <map>
-#include <memory>
 #include <mutex>
 #include <string>
 #include <unordered_map>
@@ -60,19 +59,6 @@ struct Block {
     int32_t locks = 0;
 };
 
-// A block is used whole, and taking its pages one by one can cost more than converting what they hold.
-std::vector<uint8_t> ZeroedBytes(size_t size)
-{
-    constexpr size_t HugePageSize = 2 << 20;
-    std::vector<uint8_t> bytes;
-    bytes.reserve(size);
-    void* start = bytes.data();
-    if (size_t rest = size; std::align(HugePageSize, HugePageSize, start, rest))
-        madvise(start, rest - rest % HugePageSize, MADV_HUGEPAGE);
-    bytes.resize(size);
-    return bytes;
-}
-
 struct Window {
     KvWindowProcedure procedure = nullptr;
     void* context = nullptr;
@@ -89,7 +75,10 @@ std::atomic<int32_t> waitCursorCount;
 KvGlobal KvGlobalAlloc(uint32_t size)
 {
     try {
-        return blocks.Add({ZeroedBytes(size)});
+        Block block;
+        kvdocx::platform::ReserveLarge(block.bytes, size);
+        block.bytes.resize(size);
+        return blocks.Add(std::move(block));
     } catch (const std::exception&) {
         return 0;
     }

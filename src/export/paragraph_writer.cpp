@@ -53,7 +53,7 @@ std::optional<XmlNode> ParagraphWriter::WriteParagraph(const Place& place, uint3
 
     const XmlNode node = place.container.AddChild(ElementToken::p);
     const XmlNode properties = WriteProperties(node, paragraph_);
-    runs_.StartParagraph(node, {style_ ? &style_->characters : nullptr, style_ != nullptr});
+    runs_.StartParagraph(node, RunBaseOf(style_));
     WriteAnchoredObjects(last);
     WriteCharacters(last, mark);
 
@@ -95,8 +95,8 @@ XmlNode ParagraphWriter::WriteProperties(XmlNode paragraph, const ExportParagrap
 {
     const XmlNode node = paragraph.AddChild(ElementToken::pPr);
     if (style_)
-        node.AddValue(ElementToken::pStyle, style_->entry->name);
-    WriteParagraphProperties(node, properties, style_ ? &style_->entry->record : nullptr);
+        node.AddValue(ElementToken::pStyle, style_->id);
+    WriteParagraphProperties(node, properties, ParagraphBaseOf(style_));
     return node;
 }
 

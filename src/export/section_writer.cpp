@@ -3,8 +3,6 @@
 #include "foundation/vocabulary/enum_values.h"
 #include "package/export_package.h"
 
-#include <numeric>
-
 namespace kvdocx {
 namespace {
 
@@ -20,16 +18,6 @@ std::optional<int32_t> FindPageNumberStart(const HostTextBlock& story)
         return std::nullopt;
     const HostPageNumber value = marker->header.value;
     return value.start != 0 || value.style == HostListKind::Arabic ? +value.start : 1;
-}
-
-void WritePageNumberStart(XmlNode properties, const ExportSection& section)
-{
-    for (const HeaderFooterKind kind : HeaderFooterSlots) {
-        if (const auto start = section.stories[kind] ? FindPageNumberStart(*section.stories[kind]) : std::nullopt) {
-            properties.AddChild(ElementToken::pgNumType).SetAttribute(Token::start, *start);
-            return;
-        }
-    }
 }
 
 void WritePage(XmlNode properties, Fixed fixed)
@@ -49,35 +37,37 @@ void WritePage(XmlNode properties, Fixed fixed)
     margins.SetAttribute(Token::gutter, 0);
 }
 
-// The last column that can be written takes the widths of all that follow.
-void WriteUnequalColumns(XmlNode columns, const HostSectionFormat& format, size_t count)
+void WriteUnequalColumns(XmlNode columns, const HostSectionFormat& format)
 {
-    const auto write = [&](uint64_t width, uint32_t spacing) {
-        columns.AddChild(ElementToken::col).SetAttribute(Token::w, width).SetAttribute(Token::space, spacing);
-    };
-    for (size_t index = 0; index + 1 < count; ++index)
-        write(format.columnWidths[index], format.columnSpacings[index]);
-    const auto rest = std::span(format.columnWidths).subspan(count - 1);
-    write(std::accumulate(rest.begin(), rest.end(), uint64_t{0}), 0);
+    const size_t count = format.columnWidths.size();
+    for (size_t index = 0; index < count; ++index) {
+        columns.AddChild(ElementToken::col)
+            .SetAttribute(Token::w, format.columnWidths[index])
+            .SetAttribute(Token::space, index + 1 < count ? format.columnSpacings[index] : 0);
+    }
 }
 
 void WriteColumns(XmlNode properties, const HostSectionFormat& format)
 {
-    const size_t count = std::min<size_t>(format.columns.count, MaxColumns);
     const bool equal = format.columnWidths.empty() || format.columnSpacings.empty();
     const XmlNode columns = properties.AddChild(ElementToken::cols);
     if (equal)
         columns.SetAttribute(Token::space, format.columns.spacing);
     else
         columns.SetAttribute(Token::equalWidth, 0);
-    columns.SetAttribute(Token::num, count);
+    columns.SetAttribute(Token::num, format.columns.count);
     if (format.columns.lineBetween != 0)
         columns.SetAttribute(Token::sep, 1);
     if (!equal)
-        WriteUnequalColumns(columns, format, count);
+        WriteUnequalColumns(columns, format);
 }
 
 }  // namespace
+
+void SectionWriter::SetRelationship(size_t section, HeaderFooterKind kind, uint32_t id)
+{
+    parts_[section][kind] = {id, FindPageNumberStart(*sections_[section].stories[kind])};
+}
 
 bool SectionWriter::EndsBefore(size_t block, uint32_t position) const
 {
@@ -93,7 +83,7 @@ void SectionWriter::WriteSectionProperties(XmlNode parent)
     if (section.format->fixed.options & Fixed::Continuous)
         properties.AddValue(ElementToken::type, SectionType::continuous);
     WritePage(properties, section.format->fixed);
-    WritePageNumberStart(properties, section);
+    WritePageNumberStart(properties);
     if (section.format->columns.count > 1)
         WriteColumns(properties, *section.format);
     if (section.titlePage)
@@ -101,13 +91,28 @@ void SectionWriter::WriteSectionProperties(XmlNode parent)
     current_ = std::min(current_ + 1, sections_.size() - 1);
 }
 
+const SectionWriter::StoryPart& SectionWriter::CurrentPart(HeaderFooterKind kind) const
+{
+    return parts_[Current().sharesPartOf[kind].value_or(current_)][kind];
+}
+
 void SectionWriter::WriteReferences(XmlNode properties) const
 {
     for (const HeaderFooterKind kind : HeaderFooterSlots) {
-        if (const uint32_t id = relationships_[current_][kind]; id != 0) {
+        if (const uint32_t id = CurrentPart(kind).relationshipId; id != 0) {
             properties.AddChild(IsHeader(kind) ? ElementToken::headerReference : ElementToken::footerReference)
                 .SetAttribute(Token::type, IsFirstPage(kind) ? HeaderFooterType::first : HeaderFooterType::default_)
                 .SetAttribute(NamespaceId::Relationships, Token::id, FormatRelationshipId(id));
+        }
+    }
+}
+
+void SectionWriter::WritePageNumberStart(XmlNode properties) const
+{
+    for (const HeaderFooterKind kind : HeaderFooterSlots) {
+        if (const auto start = CurrentPart(kind).pageNumberStart) {
+            properties.AddChild(ElementToken::pgNumType).SetAttribute(Token::start, *start);
+            return;
         }
     }
 }

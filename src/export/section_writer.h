@@ -9,12 +9,12 @@ namespace kvdocx {
 class SectionWriter {
 public:
     explicit SectionWriter(std::vector<ExportSection> sections)
-        : sections_(std::move(sections)), relationships_(sections_.size())
+        : sections_(std::move(sections)), parts_(sections_.size())
     {
     }
 
     const std::vector<ExportSection>& Sections() const { return sections_; }
-    void SetRelationship(size_t section, HeaderFooterKind kind, uint32_t id) { relationships_[section][kind] = id; }
+    void SetRelationship(size_t section, HeaderFooterKind kind, uint32_t id);
 
     const ExportSection& Current() const { return sections_[current_]; }
     // Whether another section has started by this position in this block.
@@ -23,10 +23,17 @@ public:
     void WriteSectionProperties(XmlNode parent);
 
 private:
+    struct StoryPart {
+        uint32_t relationshipId = 0;  // 0 for no part
+        std::optional<int32_t> pageNumberStart;
+    };
+
+    const StoryPart& CurrentPart(HeaderFooterKind kind) const;
     void WriteReferences(XmlNode properties) const;
+    void WritePageNumberStart(XmlNode properties) const;
 
     std::vector<ExportSection> sections_;
-    std::vector<PerHeaderFooter<uint32_t>> relationships_;
+    std::vector<PerHeaderFooter<StoryPart>> parts_;
     size_t current_ = 0;
 };
 

@@ -2,6 +2,8 @@
 
 #include "foundation/error.h"
 
+#include <unordered_map>
+
 namespace kvdocx {
 namespace {
 
@@ -122,6 +124,24 @@ void DropRepeatedStories(std::vector<ExportSection>& sections, HeaderFooterKind 
     }
 }
 
+// A story that returns after another gets a new part, but only so often: sections that take turns would multiply it.
+void ShareFrequentStories(std::vector<ExportSection>& sections, HeaderFooterKind kind, const HostTextBlock* emptyStory)
+{
+    constexpr size_t MaxPartsOfStory = 8;
+    std::unordered_map<const HostTextBlock*, std::vector<size_t>> sectionsWithPart;
+    for (size_t index = 0; index < sections.size(); ++index) {
+        const HostTextBlock*& story = sections[index].stories[kind];
+        if (!story || story == emptyStory)
+            continue;
+        if (std::vector<size_t>& earlier = sectionsWithPart[story]; earlier.size() < MaxPartsOfStory) {
+            earlier.push_back(index);
+        } else {
+            sections[index].sharesPartOf[kind] = earlier.back();
+            story = nullptr;
+        }
+    }
+}
+
 }  // namespace
 
 std::vector<ExportSection> BuildSectionList(const HostDocument& document, const HostTextBlock& emptyStory)
@@ -130,8 +150,10 @@ std::vector<ExportSection> BuildSectionList(const HostDocument& document, const 
     auto sections = marked ? SectionsOfMarks(document) : std::vector{OnlySection(document.sectionFormats.front())};
     CompleteStories(sections, DefaultHeader, &emptyStory);
     CompleteStories(sections, DefaultFooter, &emptyStory);
-    for (const HeaderFooterKind kind : HeaderFooterKinds)
+    for (const HeaderFooterKind kind : HeaderFooterKinds) {
         DropRepeatedStories(sections, kind);
+        ShareFrequentStories(sections, kind, &emptyStory);
+    }
     return sections;
 }
 

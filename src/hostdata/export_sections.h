@@ -12,7 +12,8 @@ struct ExportSection {
     size_t block = 0;
     uint32_t first = 1;
     bool titlePage = false;
-    PerHeaderFooter<const HostTextBlock*> stories{};  // null where it refers to none
+    PerHeaderFooter<const HostTextBlock*> stories{};        // null where it has no part of its own
+    PerHeaderFooter<std::optional<size_t>> sharesPartOf{};  // the earlier section whose part it refers to instead
 };
 
 // The empty story is given to a section that must not keep the one before.

@@ -1,7 +1,10 @@
 #include "hostdata/host_document.h"
 
 #include "foundation/error.h"
+#include "foundation/narrow.h"
 #include "hostdata/record_walker.h"
+
+#include <numeric>
 
 namespace kvdocx {
 namespace {
@@ -32,6 +35,19 @@ void CompleteDistance(HostSectionFormat& format, HeaderFooterKind kind)
     format.fixed.distances[kind] = distance < 0 ? DistanceWithStory : distance;
 }
 
+// The last column that can be written takes the widths of all that follow.
+void LimitColumns(HostSectionFormat& format)
+{
+    if (format.columns.count <= MaxColumns)
+        return;
+    format.columns.count = MaxColumns;
+    if (std::vector<uint32_t>& widths = format.columnWidths; !widths.empty()) {
+        const auto last = widths.begin() + (MaxColumns - 1);
+        *last = Saturate<uint32_t>(std::accumulate(last, widths.end(), int64_t{0}));
+        widths.resize(MaxColumns);
+    }
+}
+
 std::vector<HostSectionFormat> LoadSectionFormats(ByteReader& reader, const PageSetup& documentPage)
 {
     auto formats = ParseSectionFormats(reader, reader.Read<uint16_t>());
@@ -41,6 +57,7 @@ std::vector<HostSectionFormat> LoadSectionFormats(ByteReader& reader, const Page
         format.fixed.page.FillUnsetFrom(documentPage);
         CompleteDistance(format, DefaultHeader);
         CompleteDistance(format, DefaultFooter);
+        LimitColumns(format);
     }
     return formats;
 }

@@ -73,9 +73,9 @@ int32_t HalfPointsOf(const FontRecord& font)
 void WriteRunProperties(XmlNode properties, const HostCharacterFormat& format, RunBase base, uint32_t mask)
 {
     const FontAttributes font = format.font.attributes;
-    const bool baseIsRaised = base.paragraphStyle && base.paragraphStyle->baselineOffset != 0;
-    if (base.paragraphStyle)
-        mask &= Differences(format, *base.paragraphStyle);
+    const bool baseIsRaised = base.style && base.style->baselineOffset != 0;
+    if (base.isParagraphStyle)
+        mask &= Differences(format, *base.style);
 
     if (mask & StyleMask::Face)
         WriteFaces(properties.AddChild(ElementToken::rFonts), format.font.Face());
@@ -91,7 +91,7 @@ void WriteRunProperties(XmlNode properties, const HostCharacterFormat& format, R
         properties.AddValue(ElementToken::position, format.baselineOffset / TwipsPerHalfPoint);
     if (mask & StyleMask::Size)
         properties.AddValue(ElementToken::sz, HalfPointsOf(format.font));
-    if (mask & StyleMask::Underline && (font.underline != 0 || base.exists))
+    if (mask & StyleMask::Underline && (font.underline != 0 || base.style))
         properties.AddValue(ElementToken::u, UnderlineOf(font.underline));
     if (mask & StyleMask::Background)
         WriteShading(properties, format.background);

@@ -16,8 +16,8 @@ int32_t HalfPointsOf(const FontRecord& font);
 
 // What a run's properties build on.
 struct RunBase {
-    const HostCharacterFormat* paragraphStyle = nullptr;  // only what differs from it is written
-    bool exists = false;                                  // any style at all, whose underline must be cancelled
+    const HostCharacterFormat* style = nullptr;
+    bool isParagraphStyle = false;  // then only what differs from it is written
 };
 
 void WriteRunProperties(XmlNode properties, const HostCharacterFormat& format, RunBase base,

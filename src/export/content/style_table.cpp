@@ -1,6 +1,6 @@
 #include "export/content/style_table.h"
 
-#include "export/content/run_properties.h"
+#include "foundation/numbers.h"
 
 namespace kvdocx {
 namespace {
@@ -22,13 +22,33 @@ StyleType TypeOf(HostStyleKind kind)
     return kind == HostStyleKind::Paragraph ? StyleType::paragraph : StyleType::character;
 }
 
+// Every paragraph repeats its style's id, so the length must not be the document's choice.
+std::u16string IdOf(const std::u16string& name, size_t number)
+{
+    constexpr size_t MaxLength = 253;
+    if (name.size() <= MaxLength)
+        return name;
+    const std::u16string suffix = u'~' + FormatInteger(static_cast<int64_t>(number));
+    return std::u16string(CutText(name, MaxLength - suffix.size())) + suffix;
+}
+
 }  // namespace
+
+RunBase RunBaseOf(const ExportStyle* style)
+{
+    return {style ? &style->characters : nullptr, ParagraphBaseOf(style) != nullptr};
+}
+
+const HostStyleRecord* ParagraphBaseOf(const ExportStyle* style)
+{
+    return style && style->entry->record.kind == HostStyleKind::Paragraph ? &style->entry->record : nullptr;
+}
 
 StyleTable::StyleTable(const DocumentPropertiesRecord& properties) : properties_(properties)
 {
     styles_.reserve(properties.styles.size());
     for (const HostStyleEntry& entry : properties.styles)
-        styles_.push_back({&entry, entry.CharacterFormat()});
+        styles_.push_back({&entry, IdOf(entry.name, styles_.size() + 1), entry.CharacterFormat()});
     LinkBases();
 }
 
@@ -67,31 +87,30 @@ void StyleTable::WriteStyles(DocumentParts& parts, FontTable& fonts, ListRegistr
 
 void StyleTable::WriteStyle(XmlNode styles, uint32_t number, FontTable& fonts, ListRegistry& lists) const
 {
-    const auto& [entry, characters, base] = styles_[number - 1];
+    const auto& [entry, id, characters, base] = styles_[number - 1];
     const HostStyleRecord& record = entry->record;
     const bool isParagraph = TypeOf(record.kind) == StyleType::paragraph;
     const uint32_t font = fonts.AddFont(characters.font);
 
     const XmlNode node = styles.AddChild(ElementToken::style);
-    node.SetAttribute(AttributeToken::type, TypeOf(record.kind)).SetAttribute(AttributeToken::styleId, entry->name);
+    node.SetAttribute(AttributeToken::type, TypeOf(record.kind)).SetAttribute(AttributeToken::styleId, id);
     if (number == 1)
         node.SetAttribute(AttributeToken::default_, 1);
     node.AddValue(ElementToken::name, entry->name);
-    if (base && base->entry->name != entry->name)
-        node.AddValue(ElementToken::basedOn, base->entry->name);
+    if (base && base->id != id)
+        node.AddValue(ElementToken::basedOn, base->id);
     if (isParagraph)
-        node.AddValue(ElementToken::next, Find(record.next == 0 ? number : record.next)->entry->name);
+        node.AddValue(ElementToken::next, Find(record.next == 0 ? number : record.next)->id);
     node.AddChild(ElementToken::qFormat);
 
     if (isParagraph) {
         ExportParagraph paragraph{record.paragraph};
         if (record.list.list.IsList())
-            paragraph.list = lists.AddStyleList(
-                {record.list.list, record.paragraph, characters, font, properties_.strings}, entry->name);
-        WriteParagraphProperties(node.AddChild(ElementToken::pPr), paragraph, base ? &base->entry->record : nullptr);
+            paragraph.list =
+                lists.AddStyleList({record.list.list, record.paragraph, characters, font, properties_.strings}, id);
+        WriteParagraphProperties(node.AddChild(ElementToken::pPr), paragraph, ParagraphBaseOf(base));
     }
-    const RunBase runBase{base && isParagraph ? &base->characters : nullptr, base != nullptr};
-    WriteRunProperties(node.AddChild(ElementToken::rPr), characters, runBase,
+    WriteRunProperties(node.AddChild(ElementToken::rPr), characters, RunBaseOf(base),
                        isParagraph ? StyleMask::All : record.mask);
 }
 

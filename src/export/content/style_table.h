@@ -1,7 +1,8 @@
-// The document's styles. A style's name serves as its id.
+// The document's styles. A style's name serves as its id, unless it is too long for one.
 #pragma once
 
 #include "export/content/list_registry.h"
+#include "export/content/run_properties.h"
 #include "export/font_table.h"
 #include "hostdata/document_properties_record.h"
 
@@ -9,9 +10,14 @@ namespace kvdocx {
 
 struct ExportStyle {
     const HostStyleEntry* entry;
+    std::u16string id;
     HostCharacterFormat characters;
     const ExportStyle* base = nullptr;
 };
+
+// What a style, if there is one, passes on to the runs and to the paragraphs that build on it.
+RunBase RunBaseOf(const ExportStyle* style);
+const HostStyleRecord* ParagraphBaseOf(const ExportStyle* style);
 
 class StyleTable {
 public:

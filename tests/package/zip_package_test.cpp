@@ -20,6 +20,7 @@ TEST(ZipArchive, OpensWithACommentDescriptorsStoredEntriesAndDuplicates)
     described.local.entry = {.flags = ZipEntryFields::HasDataDescriptor,
                              .nameLength = described.local.entry.nameLength};
     described.data += "PK\7\b" + std::string(12, '\0');
+    described.central.entry.versionNeeded |= 0x300;  // written on Unix
     TestEntry stored("dir/é", "plain");
     stored.data = "plain";
     stored.central.entry.versionNeeded = ZipVersion10;

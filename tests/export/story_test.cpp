@@ -63,6 +63,16 @@ TEST(StoryExport, ADocumentWithoutStylesIsWrittenInFull)
                   Kept("b") + "</w:r></w:p>");
 }
 
+TEST(StoryExport, AnOverlongLinkIsNotRepeatedInEveryParagraph)
+{
+    for (const auto& [length, fields] : {std::pair(2000U, 3U), std::pair(3000U, 1U)}) {
+        const std::string body =
+            BodyOf({BlockBuilder().Marker(HostMarkerKind::InternalLink, std::u16string(length, u'x'), u"a\nb\nc")});
+        EXPECT_THAT(Elements(body, "w:instrText"), SizeIs(fields));
+        EXPECT_THAT(Elements(body, "w:t"), SizeIs(3));
+    }
+}
+
 TEST(StoryExport, RoundTripsAddNoParagraphs)
 {
     const std::string sectionEnd = TextParagraph("a", "<w:sectPr/>");

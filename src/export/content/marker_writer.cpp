@@ -10,6 +10,9 @@
 namespace kvdocx {
 namespace {
 
+// A marker is opened anew in each of its paragraphs. A larger one would multiply the document, so it is written once.
+constexpr size_t MaxRepeatedPayload = 4096;
+
 // Nothing unless the payload is exactly one string with its NUL.
 std::optional<std::u16string> ExactText(ByteView payload)
 {
@@ -43,8 +46,12 @@ void MarkerWriter::ChangeMarker(const HostCharRun& run)
         return;
     CloseMarker();
     openMarker_ = run.markerId;
-    if (const auto* record = FindIn(records_, std::pair(openMarker_, run.markerKind)); record && openMarker_ != 0)
-        OpenMarker(**record);
+    const auto found = records_.find({openMarker_, run.markerKind});
+    if (found == records_.end() || openMarker_ == 0)
+        return;
+    OpenMarker(*found->second);
+    if (found->second->payload.size() > MaxRepeatedPayload)
+        records_.erase(found);
 }
 
 void MarkerWriter::CloseMarker()

@@ -7,18 +7,6 @@
 #include "package/opc_reader.h"
 
 namespace kvdocx {
-namespace {
-
-std::optional<Bytes> ConvertedStorage(const PictureRecord& picture)
-{
-    auto storage = TryExtractPart(*picture.oleStorage);
-    if (!storage || !IsOleCompoundFile(*storage))
-        return std::nullopt;
-    const Bytes preview = picture.part ? TryExtractPart(*picture.part).value_or(Bytes()) : Bytes();
-    return ConvertOleObject(std::move(*storage), {picture.format, preview, picture.width, picture.height});
-}
-
-}  // namespace
 
 InlineObjectRecord ObjectRecords::BuildInlineRecord(const PictureRecord& picture)
 {
@@ -68,6 +56,24 @@ std::optional<SharedBuffer> ObjectRecords::EmbeddedObjectPayload(const PictureRe
     const platform::Extent pixels{MultiplyDivide(picture.width, dpi_.horizontal, TwipsPerInch),
                                   MultiplyDivide(picture.height, dpi_.vertical, TwipsPerInch)};
     return Share(BuildEmbeddedObjectBlob(*storage, ++objectCount_, pixels));
+}
+
+std::optional<Bytes> ObjectRecords::ConvertedStorage(const PictureRecord& picture)
+{
+    auto storage = TryExtractPart(*picture.oleStorage);
+    if (!storage || !IsOleCompoundFile(*storage))
+        return std::nullopt;
+    // Rebuilding drops a storage's free room, so the limit on the payloads would not bound the time spent reading.
+    storagesSize_ = CheckedSize(uint64_t{storagesSize_} + storage->size());
+    return ConvertOleObject(std::move(*storage), PreviewOf(picture), picture.width, picture.height);
+}
+
+ByteView ObjectRecords::PreviewOf(const PictureRecord& picture)
+{
+    const auto [entry, isNew] = previews_.try_emplace(picture.part);
+    if (isNew && picture.part)
+        entry->second = RenderOlePreview(picture.format, TryExtractPart(*picture.part).value_or(Bytes()));
+    return entry->second;
 }
 
 // A damaged metafile counts as no picture; any other damaged picture fails the import.

@@ -29,11 +29,15 @@ private:
 
     Content ContentOf(const PictureRecord& picture);
     std::optional<SharedBuffer> EmbeddedObjectPayload(const PictureRecord& picture);
+    std::optional<Bytes> ConvertedStorage(const PictureRecord& picture);
+    ByteView PreviewOf(const PictureRecord& picture);
     SharedBuffer PicturePayloadOf(const PictureRecord& picture);
 
     platform::ScreenDpi dpi_;
     std::unordered_map<const Part*, SharedBuffer> picturePayloads_;
     std::unordered_set<const Part*> unusableStorages_;  // not to be inflated again for each object
+    std::unordered_map<const Part*, Bytes> previews_;  // as metafiles
+    uint32_t storagesSize_ = 0;
     uint32_t objectCount_ = 0;
     uint32_t totalSize_ = 0;
 };

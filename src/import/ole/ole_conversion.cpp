@@ -15,29 +15,30 @@ Bytes CheckedMetafile(ByteView bytes)
     return platform::IsMetafile(bytes) ? Bytes(bytes.begin(), bytes.end()) : Bytes();
 }
 
-// Empty when the preview is damaged or of another format.
-Bytes RenderPreview(const OlePreview& preview)
+}  // namespace
+
+// The object is worth more than its picture, so both functions do without that when memory runs out.
+Bytes RenderOlePreview(ContentType format, ByteView file)
 {
-    switch (preview.format) {
-    case ContentType::Wmf: return CheckedMetafile(WithoutPlaceableHeader(preview.file));
-    case ContentType::Emf: return platform::RenderEmfToMetafile(preview.file);
-    case ContentType::Png: return RenderPngToMetafile(preview.file);
-    default: return {};
+    try {
+        switch (format) {
+        case ContentType::Wmf: return CheckedMetafile(WithoutPlaceableHeader(file));
+        case ContentType::Emf: return platform::RenderEmfToMetafile(file);
+        case ContentType::Png: return RenderPngToMetafile(file);
+        default: return {};
+        }
+    } catch (const std::bad_alloc&) {
+        return {};
     }
 }
 
-}  // namespace
-
-std::optional<Bytes> ConvertOleObject(Bytes storage, const OlePreview& preview)
+std::optional<Bytes> ConvertOleObject(Bytes storage, ByteView metafile, int32_t width, int32_t height)
 {
+    if (metafile.empty())
+        return storage;
     try {
-        const Bytes metafile = RenderPreview(preview);
-        if (metafile.empty())
-            return storage;
-        return platform::CachePresentation(storage,
-                                           {metafile, TwipsToHimetric(preview.width), TwipsToHimetric(preview.height)});
+        return platform::CachePresentation(storage, {metafile, TwipsToHimetric(width), TwipsToHimetric(height)});
     } catch (const std::bad_alloc&) {
-        // The object is worth more than its picture.
         return storage;
     }
 }

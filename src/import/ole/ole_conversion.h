@@ -8,14 +8,10 @@
 
 namespace kvdocx {
 
-struct OlePreview {
-    ContentType format{};
-    ByteView file;      // empty when the object has none
-    int32_t width = 0;  // twips
-    int32_t height = 0;
-};
+// Empty when the preview is damaged or of another format.
+Bytes RenderOlePreview(ContentType format, ByteView file);
 
-// The storage as it came when the preview gives no metafile; nothing when it cannot be rebuilt.
-std::optional<Bytes> ConvertOleObject(Bytes storage, const OlePreview& preview);
+// The size is in twips. The storage as it came when the metafile is empty; nothing when it cannot be rebuilt.
+std::optional<Bytes> ConvertOleObject(Bytes storage, ByteView metafile, int32_t width, int32_t height);
 
 }  // namespace kvdocx

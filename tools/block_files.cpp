@@ -44,19 +44,23 @@ bool Save(const fs::path& path, std::span<const char> bytes)
     return WriteAndRename(error ? path : target, old, bytes);
 }
 
+Failure Unreadable(const fs::path& path)
+{
+    return {KV_READ_FAILURE, "The file " + path.string() + " cannot be read."};
+}
+
 }  // namespace
 
 Block LoadBlock(const fs::path& path)
 {
-    const Failure unreadable{KV_READ_FAILURE, "The file " + path.string() + " cannot be read."};
     std::error_code error;
     const uintmax_t size = fs::file_size(path, error);
     if (error)
-        throw unreadable;
+        throw Unreadable(path);
     Block block = Block::Allocate(size);
     const BlockLock lock(block.Handle());
     if (!std::ifstream(path, std::ios::binary).read(lock.Bytes().data(), static_cast<std::streamsize>(size)))
-        throw unreadable;
+        throw Unreadable(path);
     return block;
 }
 

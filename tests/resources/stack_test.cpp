@@ -5,8 +5,8 @@
 namespace kvdocx::test {
 namespace {
 
-// What Windows gives a thread by default.
-constexpr size_t StackSize = 1 << 20;
+// What Windows gives a thread by default. The sanitizers make each frame many times larger.
+constexpr size_t StackSize = (KVDOCX_SANITIZED ? 16 : 1) << 20;
 
 // The result code of the import, or else of the export.
 uint16_t RoundTripOnSmallStack(const std::string& body)

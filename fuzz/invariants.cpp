@@ -9,10 +9,10 @@ using namespace test;
 
 namespace {
 
-// The support code states its expectations through GoogleTest, and raises what nothing here catches.
-void BreakOnFailure()
+// The support code states its expectations through GoogleTest. Nothing catches what a failed one throws.
+void ThrowOnFailure()
 {
-    GTEST_FLAG_SET(break_on_failure, true);
+    GTEST_FLAG_SET(throw_on_failure, true);
 }
 
 bool HasEmbeddedObject(std::string_view block)
@@ -24,7 +24,7 @@ bool HasEmbeddedObject(std::string_view block)
 
 void CheckImport(std::string_view docx, const HostSettings& settings)
 {
-    BreakOnFailure();
+    ThrowOnFailure();
     const uint32_t blocks = KvGlobalCount();
     const Outcome imported = TryImport(docx, settings);
     EXPECT_EQ(KvGlobalCount(), blocks);
@@ -39,7 +39,7 @@ void CheckImport(std::string_view docx, const HostSettings& settings)
 
 uint16_t CheckExport(std::string_view block, const HostSettings& settings)
 {
-    BreakOnFailure();
+    ThrowOnFailure();
     const uint32_t blocks = KvGlobalCount();
     const Outcome exported = TryExport(block, settings);
     EXPECT_EQ(KvGlobalCount(), blocks);

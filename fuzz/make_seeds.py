@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""make_seeds.py KVDOCX OUT SAMPLE [FOLDER]: makes the dictionary and each target's seeds.
+"""make_seeds.py KVDOCX OUT SAMPLES [FOLDER]: makes the dictionary and each target's seeds.
 
 The documents in the folder are cut down first, since a fuzzer gets further with small inputs.
 """
@@ -101,9 +101,11 @@ class Seeds:
             self.add("block", block.read_bytes())
 
 
-def main(program, out, sample, folder=None):
+def main(program, out, samples, folder=None):
     seeds = Seeds(program, pathlib.Path(out))
-    parts = read_parts(sample)
+    for sample in pathlib.Path(samples).iterdir():
+        seeds.add(sample.name.split("-")[0], sample.read_bytes())
+    parts = read_parts(pathlib.Path(samples) / "package-every-feature")
     seeds.add_media(parts)
     for settings in (0x00, 0x0B, 0xB6, 0xF6):  # see parts_fuzzer.cpp
         seeds.add_document(parts, settings)

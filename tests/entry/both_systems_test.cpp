@@ -92,9 +92,7 @@ TEST_F(BothSystems, ReadThePreviewThatTheOtherCachedInAnObject)
             .OleObject("object", StorageWith(u"Contents", "native data"));
 
     const ExportedPackage package(ExportBytes(Exchange("object.block", ImportBytes(docx.Build()))));
-    // Wine's cache takes the rest of the presentation stream for part of the metafile, behind its last record.
-    constexpr size_t HeaderSize = 18;
-    EXPECT_THAT(package.Raw("word/media/OLEImage0001.wmf").substr(HeaderSize), StartsWith(metafile.substr(HeaderSize)));
+    EXPECT_EQ(RecordsOf(package.Raw("word/media/OLEImage0001.wmf")), RecordsOf(metafile));
     const std::string storage = package.RelatedPart(Attribute(FirstElement(package.Body(), "o:OLEObject"), "r:id"));
     EXPECT_THAT(package.Raw(storage), HasSubstr("native data"));
 }

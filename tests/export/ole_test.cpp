@@ -57,7 +57,8 @@ TEST(OleExport, AnObjectBecomesAShapeWithItsPreviewAndItsUnchangedStorage)
 
 TEST(OleExport, ThePreviewIsTheCachedMetafileOrElseAnEmptyRectangle)
 {
-    EXPECT_EQ(PreviewOf(StoragePresenting(MetafileFormat, RectangleMetafile(7, 9))), RectangleMetafile(7, 9));
+    const std::string cached = RectangleMetafile(7, 9);
+    EXPECT_EQ(RecordsOf(PreviewOf(StoragePresenting(MetafileFormat, cached))), RecordsOf(cached));
     EXPECT_EQ(PreviewOf(PlainStorage), Placeholder);
     EXPECT_EQ(PreviewOf(PlainStorage, {.kind = HostObjectKind::OleObject, .width = 30000, .height = 720}),
               RectangleMetafile(32767, 1270));

@@ -37,6 +37,20 @@ inline std::string RectangleMetafile(uint16_t width, uint16_t height)
                 std::array<uint16_t, 7>{7, 0, 0x41B, height, width}, std::array<uint16_t, 3>{3});
 }
 
+// A metafile's records without the header and without anything behind the last one, where Wine's data cache leaves
+// the rest of the presentation stream.
+inline std::string RecordsOf(std::string_view metafile)
+{
+    constexpr size_t HeaderSize = 18, RecordHeaderSize = 6;
+    Cursor cursor(metafile, HeaderSize);
+    for (uint16_t function = 1; function != 0;) {
+        const auto words = cursor.Read<uint32_t>();
+        function = cursor.Read<uint16_t>();
+        cursor.Take(words * sizeof(uint16_t) - RecordHeaderSize);
+    }
+    return std::string(metafile.substr(HeaderSize, metafile.size() - HeaderSize - cursor.Remaining()));
+}
+
 // What a metafile's StretchDIBits record holds: a bitmap's header, colours and pixels. Empty when it has none.
 inline std::string BitmapIn(std::string_view metafile)
 {

@@ -32,6 +32,17 @@ void SetWindow(HDC recorder, const BitmapHeader& header)
     SetWindowExtEx(recorder, header.width, static_cast<int>(header.Rows()), nullptr);
 }
 
+// A header may leave the sizes of its colour table and its pixels implied, but Wine records only what is stated.
+Bytes InfoWithStatedSizes(const Bitmap& bitmap)
+{
+    BitmapHeader header = bitmap.Header();
+    header.coloursUsed = header.ColourCount();
+    header.imageSize = bitmap.pixels.size();
+    Bytes info(bitmap.info.begin(), bitmap.info.end());
+    ByteWriter(info).Write(header);
+    return info;
+}
+
 void DrawBitmap(HDC recorder, const Bitmap& bitmap, const BitmapHeader& header)
 {
     const auto rows = static_cast<int>(header.Rows());
@@ -79,16 +90,18 @@ Bytes RenderEmfToMetafile(ByteView emf)
 Bytes RecordBitmap(const Bitmap& bitmap)
 {
     const BitmapHeader header = bitmap.Header();
+    const Bytes info = InfoWithStatedSizes(bitmap);
     return Record([&](HDC recorder) {
         SetWindow(recorder, header);
         SetStretchBltMode(recorder, COLORONCOLOR);
-        DrawBitmap(recorder, bitmap, header);
+        DrawBitmap(recorder, {info, bitmap.pixels}, header);
     });
 }
 
 Bytes RecordBitmap(const Bitmap& bitmap, const Palette& palette)
 {
     const BitmapHeader header = bitmap.Header();
+    const Bytes info = InfoWithStatedSizes(bitmap);
     const Bytes logicalPalette = BuildBytes([&](ByteWriter& out) {
         out.Write(PaletteVersion);
         out.Write(static_cast<uint16_t>(palette.size()));
@@ -100,7 +113,7 @@ Bytes RecordBitmap(const Bitmap& bitmap, const Palette& palette)
         SelectPalette(recorder, colours, TRUE);
         RealizePalette(recorder);
         SetWindow(recorder, header);
-        DrawBitmap(recorder, bitmap, header);
+        DrawBitmap(recorder, {info, bitmap.pixels}, header);
         SelectPalette(recorder, static_cast<HPALETTE>(GetStockObject(DEFAULT_PALETTE)), TRUE);
         DeleteObject(colours);
     });

@@ -1,5 +1,7 @@
 #include "package/link_resolver.h"
 
+#include "foundation/error.h"
+
 namespace kvdocx {
 namespace {
 
@@ -41,8 +43,19 @@ std::u16string LinkResolver::RecordDocumentBaseLocation(const ImportOptions& opt
     return base_ ? base_->HostForm() : std::u16string();
 }
 
+// Any number of links may name one huge target that resolves to little, so that no other limit would end the work.
+void LinkResolver::CountTarget(size_t length) const
+{
+    constexpr size_t OrdinaryLength = 2048;
+    constexpr uint64_t MostExcessLength = 32 << 20;
+    excessLength_ += length - std::min(length, OrdinaryLength);
+    if (excessLength_ > MostExcessLength)
+        RaiseError(ResultCode::OutOfMemory);
+}
+
 std::u16string LinkResolver::ResolveLinkTarget(std::u16string_view target, UriUse use) const
 {
+    CountTarget(target.size());
     const auto parts = SplitPathOrUri(target, use);
     if (!parts)
         return {};

@@ -14,8 +14,11 @@ public:
     std::u16string ResolveLinkTarget(std::u16string_view target, UriUse use = UriUse::Link) const;
 
 private:
+    void CountTarget(size_t length) const;
+
     std::optional<UriParts> linkDirectory_;
     std::optional<UriParts> base_;
+    mutable uint64_t excessLength_ = 0;  // of all the targets so far
 };
 
 }  // namespace kvdocx

@@ -1,5 +1,7 @@
 #include "package/link_resolver.h"
 
+#include "result_of.h"
+
 #include <gtest/gtest.h>
 
 namespace kvdocx {
@@ -57,6 +59,16 @@ TEST(LinkTargets, AreResolvedAgainstTheBaseOrRedirected)
         EXPECT_EQ(resolver.ResolveLinkTarget(target), resolved);
     }
     EXPECT_EQ(LinkResolver().ResolveLinkTarget(u"http://h/a.png?q#f", UriUse::File), u"http://h/a.png");
+}
+
+TEST(LinkTargets, ThatAreHugeAreNotResolvedWithoutEnd)
+{
+    const LinkResolver resolver;
+    const std::u16string target(1 << 20, u'a');
+    const auto resolve = [&] { resolver.ResolveLinkTarget(target); };
+    for (int link = 0; link < 32; ++link)
+        ASSERT_EQ(ResultOf(resolve), ResultCode::Success);
+    EXPECT_EQ(ResultOf(resolve), ResultCode::OutOfMemory);
 }
 
 }  // namespace

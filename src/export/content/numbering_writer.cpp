@@ -73,7 +73,7 @@ void WriteListLevel(XmlNode parent, const ExportListLevel& level, std::u16string
         WriteNumberProperties(node.AddChild(ElementToken::rPr), level, fonts);
 }
 
-void WriteDefinitions(XmlNode root, const ListRegistry& lists, const FontTable& fonts)
+void WriteDefinitions(ExportPart& part, XmlNode root, const ListRegistry& lists, const FontTable& fonts)
 {
     for (size_t id = 0; const ListDefinition& definition : lists.Definitions()) {
         const XmlNode node = root.AddChild(ElementToken::abstractNum).SetAttribute(AttributeToken::abstractNumId, id++);
@@ -82,10 +82,11 @@ void WriteDefinitions(XmlNode root, const ListRegistry& lists, const FontTable& 
         for (const ExportListLevel& level :
              std::span(definition.levels).first(definition.isMultilevel ? LevelCount : 1))
             WriteListLevel(node, level, ComposeLevelText(definition, level, lists.Strings()), fonts);
+        part.SaveChildren(root);
     }
 }
 
-void WriteInstances(XmlNode root, const ListRegistry& lists, const FontTable& fonts)
+void WriteInstances(ExportPart& part, XmlNode root, const ListRegistry& lists, const FontTable& fonts)
 {
     for (size_t id = 1; const ListInstance& instance : lists.Instances()) {
         const XmlNode node = root.AddChild(ElementToken::num).SetAttribute(AttributeToken::numId, id++);
@@ -94,6 +95,7 @@ void WriteInstances(XmlNode root, const ListRegistry& lists, const FontTable& fo
             WriteListLevel(node.AddChild(ElementToken::lvlOverride).SetAttribute(AttributeToken::ilvl, index), level,
                            ComposeLevelText(lists.Definitions()[instance.definition], level, lists.Strings()), fonts);
         }
+        part.SaveChildren(root);
     }
 }
 
@@ -106,8 +108,8 @@ void WriteNumbering(DocumentParts& parts, const ListRegistry& lists, const FontT
     ExportPart& part =
         parts.CreatePart(u"/word/numbering.xml", ContentType::Numbering, RelationshipType::Numbering).part;
     const XmlNode root = part.document.CreateRootElement(NamespaceId::Wordprocessing, ElementToken::numbering);
-    WriteDefinitions(root, lists, fonts);
-    WriteInstances(root, lists, fonts);
+    WriteDefinitions(part, root, lists, fonts);
+    WriteInstances(part, root, lists, fonts);
 }
 
 }  // namespace kvdocx

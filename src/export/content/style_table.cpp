@@ -81,8 +81,10 @@ void StyleTable::WriteStyles(DocumentParts& parts, FontTable& fonts, ListRegistr
     ExportPart& part = parts.CreatePart(u"/word/styles.xml", ContentType::Styles, RelationshipType::Styles).part;
     const XmlNode root = part.document.CreateRootElement(NamespaceId::Wordprocessing, ElementToken::styles);
     WriteDocumentDefaults(root);
-    for (uint32_t number = 1; number <= styles_.size(); ++number)
+    for (uint32_t number = 1; number <= styles_.size(); ++number) {
         WriteStyle(root, number, fonts, lists);
+        part.SaveChildren(root);
+    }
 }
 
 void StyleTable::WriteStyle(XmlNode styles, uint32_t number, FontTable& fonts, ListRegistry& lists) const

@@ -63,8 +63,10 @@ private:
     DrawingSink drawings_{story_, text_, sections_, shapes_};
     DrawingMlReader drawingMl_{sax_, pictures_, drawings_};
     VmlReader vml_{sax_, pictures_, drawings_, options_, dpi_};
-    RunContent runs_{{sax_, options_.hostVersion, story_, working_, direct_, text_, fields_, points_, symbols_, drawingMl_, vml_}};
-    BlockContent blocks_{{sax_, styles_, settings_, sections_, story_, working_, direct_, text_, numbering_, tables_, fields_, runs_}};
+    RunContent runs_{
+        {sax_, options_.hostVersion, story_, working_, direct_, text_, fields_, points_, symbols_, drawingMl_, vml_}};
+    BlockContent blocks_{
+        {sax_, styles_, settings_, sections_, story_, working_, direct_, text_, numbering_, tables_, fields_, runs_}};
 
     BlockEmitter emitter_{styles_, lists_.strings, objects_};
     StoryReader stories_{{sax_, sections_, story_, text_, numbering_, firstPass_, blocks_, emitter_}};

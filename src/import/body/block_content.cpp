@@ -11,7 +11,8 @@ void BlockContent::OnBlockContent()
     if (use_.sax.WordElement() == ElementToken::p)
         StartParagraph();
     else if (use_.sax.WordElement() == ElementToken::tbl)
-        use_.tables.StartTable({content, Bind<&RunContent::OnOtherContent>(&use_.runs), Bind<&BlockContent::AddEmptyParagraph>(this)});
+        use_.tables.StartTable(
+            {content, Bind<&RunContent::OnOtherContent>(&use_.runs), Bind<&BlockContent::AddEmptyParagraph>(this)});
     else if (!EnterWrapper(use_.sax, content))
         use_.runs.OnOtherContent();
 }
@@ -71,8 +72,10 @@ void BlockContent::FinishParagraphProperties()
 
 void BlockContent::BuildPendingFormat()
 {
-    const ParagraphPlace place{.inTable = use_.story.inTable, .inHeaderOrFooter = use_.story.mode == StoryMode::HeaderFooter,
-                               .numbered = use_.working.numberingApplied, .availableWidth = use_.story.availableTextWidth};
+    const ParagraphPlace place{.inTable = use_.story.inTable,
+                               .inHeaderOrFooter = use_.story.mode == StoryMode::HeaderFooter,
+                               .numbered = use_.working.numberingApplied,
+                               .availableWidth = use_.story.availableTextWidth};
     use_.working.pendingFormat.paragraph = BuildHostParagraphFormat(use_.working.paragraph, place, use_.settings);
 }
 
@@ -85,14 +88,16 @@ bool BlockContent::ParagraphIsEmpty() const
 bool BlockContent::EndsStory() const
 {
     const Story& story = use_.story;
-    return paragraphOrdinal_ == story.lastParagraphOrdinal && !story.inTable && (story.mode != StoryMode::Main || ParagraphIsEmpty());
+    return paragraphOrdinal_ == story.lastParagraphOrdinal && !story.inTable &&
+           (story.mode != StoryMode::Main || ParagraphIsEmpty());
 }
 
 void BlockContent::EndParagraph()
 {
     EnsureParagraphProperties();
     Overlay(use_.working.run, use_.working.markRun);
-    const bool endsSection = use_.working.hasSectionProperties && use_.story.mode == StoryMode::Main && use_.sections.HasNext();
+    const bool endsSection =
+        use_.working.hasSectionProperties && use_.story.mode == StoryMode::Main && use_.sections.HasNext();
     const bool endsCell = use_.story.inTable && use_.tables.IsLastParagraphOfCell(paragraphOrdinal_);
     if (endsSection || endsCell || use_.text.CanInsertContent() || !ParagraphIsEmpty()) {
         use_.text.SelectFontForParagraphMark();
@@ -110,7 +115,8 @@ void BlockContent::EndSectionAtParagraph()
     const TextModel& model = use_.story.model;
     if (model.text.empty() && EndsStory())
         use_.text.InsertParagraphMark(ParagraphMark::Final);
-    else if (!ParagraphIsEmpty() || model.paragraphs.empty() || model.paragraphs.back().section != use_.sections.CurrentIndex() + 1)
+    else if (!ParagraphIsEmpty() || model.paragraphs.empty() ||
+             model.paragraphs.back().section != use_.sections.CurrentIndex() + 1)
         use_.text.InsertParagraphMark(ParagraphMark::Ordinary);
     use_.sections.MoveTo(use_.sections.CurrentIndex() + 1);
     use_.story.availableTextWidth = use_.sections.Current().ColumnWidth();

@@ -4,7 +4,8 @@
 
 namespace kvdocx {
 
-FirstPass::FirstPass(SaxDispatcher& sax, Story& story, SectionReader& sections, TableOutline& outline, FieldScanner& fields)
+FirstPass::FirstPass(SaxDispatcher& sax, Story& story, SectionReader& sections, TableOutline& outline,
+                     FieldScanner& fields)
     : sax_(sax), story_(story), sections_(sections), outline_(outline), fields_(fields), tables_(sax, *this)
 {
 }

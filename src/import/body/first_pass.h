@@ -1,5 +1,5 @@
-// The first pass over a story. It finds the sections, the outline of the tables, the last paragraph, and the fields that
-// never end.
+// The first pass over a story. It finds the sections, the outline of the tables, the last paragraph, and the fields
+// that never end.
 #pragma once
 
 #include "import/fields/field_scanner.h"

@@ -31,7 +31,8 @@ void RunContent::OnRunChild()
 {
     TextWriter& text = use_.text;
     switch (use_.sax.WordElement()) {
-    case ElementToken::rPr: return use_.properties.EnterRunProperties(Bind<&TextWriter::SelectFontForParagraphMark>(&text));
+    case ElementToken::rPr:
+        return use_.properties.EnterRunProperties(Bind<&TextWriter::SelectFontForParagraphMark>(&text));
     case ElementToken::t: return use_.sax.EnterTextElement(Bind<&TextWriter::InsertText>(&text));
     case ElementToken::tab: return text.InsertCharacter(ControlCode::Tab);
     case ElementToken::cr: return text.InsertCharacter(ControlCode::LineBreak);

@@ -18,7 +18,8 @@ std::vector<TextBlock> StoryReader::ReadBody(const XmlRecording& document)
 {
     use_.sections.MoveTo(0);
     use_.story.availableTextWidth = use_.sections.Current().ColumnWidth();
-    RunMainPartPass(document, Bind<&BlockContent::OnBlockContent>(&use_.content), Bind<&BlockContent::EndStory>(&use_.content));
+    RunMainPartPass(document, Bind<&BlockContent::OnBlockContent>(&use_.content),
+                    Bind<&BlockContent::EndStory>(&use_.content));
     return FlushStory();
 }
 
@@ -26,7 +27,8 @@ void StoryReader::RunMainPartPass(const XmlRecording& document, Handler bodyChil
 {
     bodyChildren_ = bodyChildren;
     bodyEnd_ = bodyEnd;
-    use_.sax.Dispatch(document, {NamespaceId::Wordprocessing, ElementToken::document}, Bind<&StoryReader::OnDocumentChild>(this));
+    use_.sax.Dispatch(document, {NamespaceId::Wordprocessing, ElementToken::document},
+                      Bind<&StoryReader::OnDocumentChild>(this));
     if (bodyChildren_)
         RaiseError(ResultCode::BadInput);
 }
@@ -43,7 +45,8 @@ void StoryReader::OnDocumentChild()
 void StoryReader::ReadBackground()
 {
     const auto colour = use_.sax.FindAttribute(AttributeToken::color);
-    pageColour_ = colour ? ResolveShadingColour({ShadingPattern::solid, ParseColourOrAuto(*colour)}, NoPageColour) : NoPageColour;
+    pageColour_ =
+        colour ? ResolveShadingColour({ShadingPattern::solid, ParseColourOrAuto(*colour)}, NoPageColour) : NoPageColour;
     use_.sax.EnterElement(Bind<&StoryReader::DropBackground>(this));
 }
 
@@ -67,7 +70,8 @@ std::vector<TextBlock> StoryReader::ReadStory(const XmlRecording& recording, Ele
     use_.firstPass.StartStory();
     if (!use_.sax.Dispatch(recording, element, Bind<&FirstPass::FirstPassBlock>(&use_.firstPass)))
         return {};
-    use_.sax.Dispatch(recording, element, Bind<&BlockContent::OnBlockContent>(&use_.content), Bind<&BlockContent::EndStory>(&use_.content));
+    use_.sax.Dispatch(recording, element, Bind<&BlockContent::OnBlockContent>(&use_.content),
+                      Bind<&BlockContent::EndStory>(&use_.content));
     return FlushStory();
 }
 

@@ -9,7 +9,8 @@ namespace kvdocx {
 inline bool EnterWrapper(SaxDispatcher& sax, Handler content)
 {
     const ElementToken token = sax.WordElement();
-    const bool wraps = token == ElementToken::sdt || token == ElementToken::sdtContent || token == ElementToken::customXml;
+    const bool wraps =
+        token == ElementToken::sdt || token == ElementToken::sdtContent || token == ElementToken::customXml;
     if (wraps)
         sax.EnterElement(content);
     return wraps;

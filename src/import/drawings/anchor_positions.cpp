@@ -43,8 +43,10 @@ public:
 
         std::optional<CellGeometry> found;
         for (const HostTable* row : enclosing_) {
-            const HostTableCell cell = *std::ranges::partition_point(row->cells, [position](HostTableCell c) { return c.last < position; });
-            found = CellGeometry{cell.first, (found ? found->left : 0) + cell.left, cell.width, block_.cellFormats[cell.formatIndex - 1]};
+            const HostTableCell cell =
+                *std::ranges::partition_point(row->cells, [position](HostTableCell c) { return c.last < position; });
+            found = CellGeometry{cell.first, (found ? found->left : 0) + cell.left, cell.width,
+                                 block_.cellFormats[cell.formatIndex - 1]};
         }
         return found;
     }
@@ -83,9 +85,12 @@ void ComputeGroupBounds(ShapeRecord& group, Box& box)
 // The host has no groups, so one member keeps the text away from all of it.
 void TakeOverWrapping(ShapeRecord& member, const ShapeRecord& group)
 {
-    const auto reach = [](int64_t gap, int32_t distance) { return Saturate<int32_t>(std::max<int64_t>(gap + distance, 0)); };
+    const auto reach = [](int64_t gap, int32_t distance) {
+        return Saturate<int32_t>(std::max<int64_t>(gap + distance, 0));
+    };
     const HostSides<int32_t> distances = group.wrapDistances;
-    member.wrapDistances = {reach(member.x.position - group.x.position, distances.left), reach(member.y.position - group.y.position, distances.top),
+    member.wrapDistances = {reach(member.x.position - group.x.position, distances.left),
+                            reach(member.y.position - group.y.position, distances.top),
                             reach(Interval::Of(group.x).end - Interval::Of(member.x).end, distances.right),
                             reach(Interval::Of(group.y).end - Interval::Of(member.y).end, distances.bottom)};
     member.wrapsTopAndBottom |= group.wrapsTopAndBottom;
@@ -106,8 +111,10 @@ Box ComputeBox(ShapeRecord& shape)
 // One shape in the place where it is anchored.
 class ShapePlacer {
 public:
-    ShapePlacer(ShapeRecord& shape, const SectionRecord& section, const HostParagraphFormat& paragraph, const std::optional<CellGeometry>& cell)
-        : shape_(shape), section_(section), paragraph_(paragraph), box_(ComputeBox(shape)), column_{0, section.TextWidth()}
+    ShapePlacer(ShapeRecord& shape, const SectionRecord& section, const HostParagraphFormat& paragraph,
+                const std::optional<CellGeometry>& cell)
+        : shape_(shape), section_(section), paragraph_(paragraph),
+          box_(ComputeBox(shape)), column_{0, section.TextWidth()}
     {
         if (!cell)
             return;
@@ -124,7 +131,8 @@ public:
         if (!cell_)
             return;
         const int64_t leftMargin = Margin(cell_->format.margins.left);
-        const int64_t clamped = std::max(std::min(shape_.x.position, WidthInsideBorders() - leftMargin - box_.x.Size()), -leftMargin);
+        const int64_t clamped =
+            std::max(std::min(shape_.x.position, WidthInsideBorders() - leftMargin - box_.x.Size()), -leftMargin);
         if (clamped != shape_.x.position)
             shape_.hostFlags = 0;
         if (!shape_.noWrap)
@@ -141,12 +149,15 @@ public:
             return std::nullopt;
 
         const bool fromPage = y.base == ShapeBase::Page;
-        if (cell_ && cell_->first == anchor && (y.alignment == ShapeAlignment::Offset || y.alignment == ShapeAlignment::Start)) {
+        if (cell_ && cell_->first == anchor &&
+            (y.alignment == ShapeAlignment::Offset || y.alignment == ShapeAlignment::Start)) {
             y.position += y.offset - (fromPage ? Margin(cell_->format.margins.top) : 0);
             return std::nullopt;
         }
-        const Interval area = fromPage ? Interval{0, section_.pageHeight} : Interval{section_.topMargin, section_.pageHeight - section_.bottomMargin};
-        return overhang + (y.alignment == ShapeAlignment::Offset ? area.start + y.offset : Align(area, y.alignment, box_.y.Size()));
+        const Interval area = fromPage ? Interval{0, section_.pageHeight}
+                                       : Interval{section_.topMargin, section_.pageHeight - section_.bottomMargin};
+        return overhang + (y.alignment == ShapeAlignment::Offset ? area.start + y.offset
+                                                                 : Align(area, y.alignment, box_.y.Size()));
     }
 
 private:
@@ -155,10 +166,15 @@ private:
     static int64_t Align(Interval area, ShapeAlignment alignment, int64_t size)
     {
         const int64_t spare = area.Size() - size;
-        return area.start + (alignment == ShapeAlignment::Centre ? spare / 2 : alignment == ShapeAlignment::End ? spare : 0);
+        return area.start + (alignment == ShapeAlignment::Centre ? spare / 2
+                             : alignment == ShapeAlignment::End  ? spare
+                                                                 : 0);
     }
 
-    int64_t WidthInsideBorders() const { return cell_->width - cell_->format.borders.left - cell_->format.borders.right; }
+    int64_t WidthInsideBorders() const
+    {
+        return cell_->width - cell_->format.borders.left - cell_->format.borders.right;
+    }
 
     // Between the margins, or the edges, of the page or of the cell that stands for it; from the column's left edge.
     Interval HorizontalArea() const
@@ -187,7 +203,9 @@ private:
         case ShapeAlignment::Start:
             return area.start + (cell_ ? overhang - (x.base == ShapeBase::Page ? section_.leftMargin : 0) : x.offset);
         case ShapeAlignment::Centre: return overhang + Align(area, x.alignment, box_.x.Size());
-        default: return overhang + Align(area, x.alignment, box_.x.Size()) - (shape_.isGroup ? 0 : shape_.wrapDistances.right);
+        default:
+            return overhang + Align(area, x.alignment, box_.x.Size()) -
+                   (shape_.isGroup ? 0 : shape_.wrapDistances.right);
         }
     }
 
@@ -197,7 +215,9 @@ private:
         const int64_t spare = column_.Size() - box_.x.Size();
         switch (shape_.x.alignment) {
         case ShapeAlignment::Start: shape_.hostFlags = ObjectFlag::AlignLeft; return paragraph_.leftIndent;
-        case ShapeAlignment::Centre: shape_.hostFlags = ObjectFlag::AlignCentre; return (spare - 2 * int64_t{paragraph_.rightIndent}) / 2;
+        case ShapeAlignment::Centre:
+            shape_.hostFlags = ObjectFlag::AlignCentre;
+            return (spare - 2 * int64_t{paragraph_.rightIndent}) / 2;
         default: shape_.hostFlags = ObjectFlag::AlignRight; return spare - paragraph_.rightIndent;
         }
     }
@@ -257,12 +277,14 @@ void ComputeAnchorPositions(TextBlock& block, ShapeList& shapes, const SectionLi
     PageRelativeRun run;
     for (AnchorRecord& anchor : block.anchors) {
         ShapeRecord& shape = shapes[anchor.shape];
-        const HostParagraph paragraph = *std::ranges::partition_point(content.paragraphs, [&](HostParagraph p) { return p.last < anchor.position; });
+        const HostParagraph paragraph = *std::ranges::partition_point(
+            content.paragraphs, [&](HostParagraph p) { return p.last < anchor.position; });
         const auto cell = shape.inTable ? cells.At(anchor.position) : std::nullopt;
         if (!IsInlineFrame(shape))
             anchor.position = paragraph.first;
 
-        ShapePlacer placer(shape, sections.At(anchor.section), content.paragraphFormats[paragraph.formatIndex - 1], cell);
+        ShapePlacer placer(shape, sections.At(anchor.section), content.paragraphFormats[paragraph.formatIndex - 1],
+                           cell);
         placer.PlaceHorizontally();
         if (const auto pageOffset = placer.PlaceVertically(anchor.position))
             run.Add(shape, anchor.position, *pageOffset);

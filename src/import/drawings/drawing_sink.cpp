@@ -15,7 +15,8 @@ void DrawingSink::AddInlinePicture(PictureRecord picture, std::u16string_view ta
 void DrawingSink::AddFloatingShape(ShapeRecord shape)
 {
     shape.inTable = story_.inTable;
-    story_.model.anchors.push_back({sections_.CurrentIndex(), story_.model.Length() + 1, static_cast<uint32_t>(shapes_.size())});
+    story_.model.anchors.push_back(
+        {sections_.CurrentIndex(), story_.model.Length() + 1, static_cast<uint32_t>(shapes_.size())});
     shapes_.push_back(std::move(shape));
 }
 

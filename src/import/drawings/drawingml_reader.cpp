@@ -16,7 +16,8 @@ void DrawingMlReader::OnDrawingChild()
     state_ = {};
     if (DrawingElement() == ElementToken::inline_)
         sax_.EnterElement(Bind<&DrawingMlReader::OnSharedChild>(this), Bind<&DrawingMlReader::EndInline>(this));
-    else if (DrawingElement() == ElementToken::anchor && sink_.Mode() != StoryMode::TextFrame && !ReadFlag(AttributeToken::hidden))
+    else if (DrawingElement() == ElementToken::anchor && sink_.Mode() != StoryMode::TextFrame &&
+             !ReadFlag(AttributeToken::hidden))
         StartAnchor();
 }
 
@@ -38,9 +39,7 @@ void DrawingMlReader::OnAnchorChild()
     case ElementToken::wrapTight:
     case ElementToken::wrapThrough: return ReadWrapDistances(false, true);
     case ElementToken::wrapNone: state_.shape.noWrap = true; return;
-    case ElementToken::wrapTopAndBottom:
-        state_.shape.wrapsTopAndBottom = true;
-        return ReadWrapDistances(true, false);
+    case ElementToken::wrapTopAndBottom: state_.shape.wrapsTopAndBottom = true; return ReadWrapDistances(true, false);
     default: return OnSharedChild();
     }
 }
@@ -60,8 +59,10 @@ void DrawingMlReader::ReadWrapDistances(bool vertical, bool horizontal)
         return wanted && value ? ParseEmuSize(*value) : current;
     };
     HostSides<int32_t>& distances = state_.shape.wrapDistances;
-    distances = {read(horizontal, AttributeToken::distL, distances.left), read(vertical, AttributeToken::distT, distances.top),
-                 read(horizontal, AttributeToken::distR, distances.right), read(vertical, AttributeToken::distB, distances.bottom)};
+    distances = {read(horizontal, AttributeToken::distL, distances.left),
+                 read(vertical, AttributeToken::distT, distances.top),
+                 read(horizontal, AttributeToken::distR, distances.right),
+                 read(vertical, AttributeToken::distB, distances.bottom)};
 }
 
 void DrawingMlReader::StartHorizontalPosition()
@@ -130,7 +131,8 @@ void DrawingMlReader::OnSharedChild()
         state_.picture.height = state_.shape.y.size = ParseEmuSize(sax_.ReadText(AttributeToken::cy));
     } else if (DrawingElement() == ElementToken::docPr) {
         StartDescription();
-    } else if (DrawingElement() == ElementToken::cNvGraphicFramePr || sax_.Element().Is(NamespaceId::Drawing, ElementToken::graphic)) {
+    } else if (DrawingElement() == ElementToken::cNvGraphicFramePr ||
+               sax_.Element().Is(NamespaceId::Drawing, ElementToken::graphic)) {
         sax_.EnterElement(Bind<&DrawingMlReader::OnGraphicChild>(this));
     }
 }
@@ -157,7 +159,8 @@ void DrawingMlReader::OnGraphicChild()
     case ElementToken::blipFill: sax_.EnterElement(children); break;
     case ElementToken::cNvPr: StartDescription(); break;
     case ElementToken::hlinkClick:
-        if (std::u16string target = pictures_.FindHyperlink(sax_.ReadRelationshipId(AttributeToken::id)); !target.empty())
+        if (std::u16string target = pictures_.FindHyperlink(sax_.ReadRelationshipId(AttributeToken::id));
+            !target.empty())
             state_.hyperlink = std::move(target);
         break;
     case ElementToken::graphicFrameLocks:

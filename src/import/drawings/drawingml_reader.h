@@ -8,7 +8,10 @@ namespace kvdocx {
 
 class DrawingMlReader {
 public:
-    DrawingMlReader(SaxDispatcher& sax, const PictureLoader& pictures, DrawingSink& sink) : sax_(sax), pictures_(pictures), sink_(sink) {}
+    DrawingMlReader(SaxDispatcher& sax, const PictureLoader& pictures, DrawingSink& sink)
+        : sax_(sax), pictures_(pictures), sink_(sink)
+    {
+    }
 
     void StartDrawing() { sax_.EnterElement(Bind<&DrawingMlReader::OnDrawingChild>(this)); }
 

@@ -12,7 +12,8 @@ namespace {
 template <typename Field>
 HostSides<Field> SaturateSides(HostSides<int32_t> sides)
 {
-    return {Saturate<Field>(sides.left), Saturate<Field>(sides.top), Saturate<Field>(sides.right), Saturate<Field>(sides.bottom)};
+    return {Saturate<Field>(sides.left), Saturate<Field>(sides.top), Saturate<Field>(sides.right),
+            Saturate<Field>(sides.bottom)};
 }
 
 PositionedObjectHeader HeaderOf(const ShapeRecord& shape, uint32_t anchor)
@@ -35,7 +36,8 @@ PositionedObjectHeader HeaderOf(const ShapeRecord& shape, uint32_t anchor)
 int32_t MakeRoom(ShapeAxis& axis, int64_t reserved, std::optional<int64_t> needed, int32_t distance)
 {
     const int64_t free = std::max<int64_t>(axis.size - reserved, 0);
-    const int64_t deficit = std::max<int64_t>(reserved - axis.size, 0) + std::max<int64_t>(needed.value_or(-1) - free + 1, 0);
+    const int64_t deficit =
+        std::max<int64_t>(reserved - axis.size, 0) + std::max<int64_t>(needed.value_or(-1) - free + 1, 0);
     axis.size = Saturate<int32_t>(axis.size + deficit);
     return Saturate<int32_t>(std::max<int64_t>(distance - deficit, 0));
 }
@@ -53,7 +55,9 @@ void FloatingLayout::PlaceAnchoredObjects(TextBlock& block)
             continue;
         }
         const SharedBuffer content = BuildTextFrame(shape);
-        const InlineObjectHeader header{.kind = HostObjectKind::TextFrame, .width = Saturate<int16_t>(shape.x.size), .height = Saturate<int16_t>(shape.y.size)};
+        const InlineObjectHeader header{.kind = HostObjectKind::TextFrame,
+                                        .width = Saturate<int16_t>(shape.x.size),
+                                        .height = Saturate<int16_t>(shape.y.size)};
         inlineFrames.push_back({anchor.position, InlineObjectRecord::Owning(header, content)});
     }
     InsertObjectCharacters(block.content, inlineFrames);
@@ -90,11 +94,14 @@ SharedBuffer FloatingLayout::BuildTextFrame(ShapeRecord& shape)
 
 void FloatingLayout::AutoSizeFrame(ShapeRecord& shape, ByteView content) const
 {
-    const int64_t slack = std::max<int64_t>(2 * TwipsPerInch / dpi_.horizontal, shape.stroked ? int64_t{2} * shape.borderWidth : 0);
+    const int64_t slack =
+        std::max<int64_t>(2 * TwipsPerInch / dpi_.horizontal, shape.stroked ? int64_t{2} * shape.borderWidth : 0);
     const auto needed = AskHostWindow(content);
     HostSides<int32_t>& distances = shape.wrapDistances;
-    distances.right = MakeRoom(shape.x, slack + shape.insets.left + shape.insets.right, needed ? std::optional(needed->width) : std::nullopt, distances.right);
-    distances.bottom = MakeRoom(shape.y, slack + shape.insets.top + shape.insets.bottom, needed ? std::optional(needed->height) : std::nullopt, distances.bottom);
+    distances.right = MakeRoom(shape.x, slack + shape.insets.left + shape.insets.right,
+                               needed ? std::optional(needed->width) : std::nullopt, distances.right);
+    distances.bottom = MakeRoom(shape.y, slack + shape.insets.top + shape.insets.bottom,
+                                needed ? std::optional(needed->height) : std::nullopt, distances.bottom);
 }
 
 std::optional<platform::Extent> FloatingLayout::AskHostWindow(ByteView content) const

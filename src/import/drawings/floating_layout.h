@@ -11,7 +11,8 @@ namespace kvdocx {
 
 class FloatingLayout {
 public:
-    FloatingLayout(ShapeList& shapes, const SectionList& sections, ObjectRecords& objects, const DocumentPropertiesRecord& properties, const ImportOptions& options, platform::ScreenDpi dpi)
+    FloatingLayout(ShapeList& shapes, const SectionList& sections, ObjectRecords& objects,
+                   const DocumentPropertiesRecord& properties, const ImportOptions& options, platform::ScreenDpi dpi)
         : shapes_(shapes), sections_(sections), objects_(objects), properties_(properties), options_(options), dpi_(dpi)
     {
     }

@@ -36,7 +36,7 @@ private:
     platform::ScreenDpi dpi_;
     std::unordered_map<const Part*, SharedBuffer> picturePayloads_;
     std::unordered_set<const Part*> unusableStorages_;  // not to be inflated again for each object
-    std::unordered_map<const Part*, Bytes> previews_;  // as metafiles
+    std::unordered_map<const Part*, Bytes> previews_;   // as metafiles
     uint32_t storagesSize_ = 0;
     uint32_t objectCount_ = 0;
     uint32_t totalSize_ = 0;

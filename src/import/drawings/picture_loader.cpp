@@ -38,7 +38,8 @@ const Part* PictureLoader::FindOleStorage(std::u16string_view relationshipId) co
 
 std::u16string PictureLoader::FindHyperlink(std::u16string_view relationshipId) const
 {
-    return links_.ResolveLinkTarget(opc_.FindTarget(relationshipId, RelationshipType::Hyperlink, TargetMode::External).value_or(u""));
+    return links_.ResolveLinkTarget(
+        opc_.FindTarget(relationshipId, RelationshipType::Hyperlink, TargetMode::External).value_or(u""));
 }
 
 }  // namespace kvdocx

@@ -1,8 +1,8 @@
 // A floating drawing, a group of them, or a member of a group. Lengths are in twips.
 #pragma once
 
-#include "foundation/xml_recording.h"
 #include "foundation/host_info.h"
+#include "foundation/xml_recording.h"
 #include "import/drawings/picture_record.h"
 #include "import/text/text_block.h"
 

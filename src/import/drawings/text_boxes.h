@@ -8,7 +8,10 @@ namespace kvdocx {
 
 class TextBoxes {
 public:
-    TextBoxes(ShapeList& shapes, SectionList& sections, StoryReader& stories) : shapes_(shapes), sections_(sections), stories_(stories) {}
+    TextBoxes(ShapeList& shapes, SectionList& sections, StoryReader& stories)
+        : shapes_(shapes), sections_(sections), stories_(stories)
+    {
+    }
 
     void ReplayTextBoxes(std::span<const TextBlock> blocks);
 

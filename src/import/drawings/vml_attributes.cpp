@@ -2,10 +2,10 @@
 
 #include "foundation/numbers.h"
 #include "foundation/text.h"
+#include "foundation/vocabulary/enum_values.h"
 #include "import/properties/overlay.h"
 #include "import/values/colour_parsers.h"
 #include "import/values/css_length.h"
-#include "foundation/vocabulary/enum_values.h"
 
 namespace kvdocx {
 namespace {
@@ -149,7 +149,8 @@ void VmlAttributes::ReadInsets(std::u16string_view text)
         const std::u16string_view item = TakeItem(text);
         return item.empty() ? standard : std::max(ParseCssLength(item, dpi_.vertical, DefaultUnit::None), 0);
     };
-    shape_.insets = {next(DefaultInsets.left), next(DefaultInsets.top), next(DefaultInsets.right), next(DefaultInsets.bottom)};
+    shape_.insets = {next(DefaultInsets.left), next(DefaultInsets.top), next(DefaultInsets.right),
+                     next(DefaultInsets.bottom)};
 }
 
 }  // namespace kvdocx

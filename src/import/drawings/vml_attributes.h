@@ -13,7 +13,10 @@ bool ParseVmlBoolean(std::u16string_view text);
 class VmlAttributes {
 public:
     // In a group, positions and sizes are plain numbers in the group's coordinates.
-    VmlAttributes(ShapeRecord& shape, bool inGroup, platform::ScreenDpi dpi) : shape_(shape), inGroup_(inGroup), dpi_(dpi) {}
+    VmlAttributes(ShapeRecord& shape, bool inGroup, platform::ScreenDpi dpi)
+        : shape_(shape), inGroup_(inGroup), dpi_(dpi)
+    {
+    }
 
     void ApplyCommon(const Attribute& attribute);
     void ApplyToTextBox(const Attribute& attribute);

@@ -26,7 +26,11 @@ std::u16string TakeUnescapedArgument(std::u16string_view& instruction)
 
 std::optional<HyperlinkElement> HyperlinkElement::Read(const SaxDispatcher& sax, const OpcReader& opc)
 {
-    HyperlinkElement link{{}, sax.ReadText(AttributeToken::anchor), sax.ReadText(AttributeToken::docLocation), sax.ReadText(AttributeToken::tooltip), sax.ReadText(AttributeToken::tgtFrame)};
+    HyperlinkElement link{{},
+                          sax.ReadText(AttributeToken::anchor),
+                          sax.ReadText(AttributeToken::docLocation),
+                          sax.ReadText(AttributeToken::tooltip),
+                          sax.ReadText(AttributeToken::tgtFrame)};
     const std::u16string_view id = sax.ReadText(AttributeToken::id);
     link.target = opc.FindTarget(id, RelationshipType::Hyperlink, TargetMode::External).value_or(u"");
     if (id.empty() ? link.anchor.empty() : link.target.empty())
@@ -36,7 +40,8 @@ std::optional<HyperlinkElement> HyperlinkElement::Read(const SaxDispatcher& sax,
 
 std::u16string HyperlinkElement::Instruction() const
 {
-    const std::u16string place = target.empty() ? Switch(u"\\l", anchor) : QuoteTarget(target) + Switch(u"\\l", location);
+    const std::u16string place =
+        target.empty() ? Switch(u"\\l", anchor) : QuoteTarget(target) + Switch(u"\\l", location);
     return place + Switch(u"\\o", tooltip) + Switch(u"\\t", frame);
 }
 
@@ -45,7 +50,8 @@ LinkMarker HyperlinkElement::Marker(const LinkResolver& links) const
     if (target.empty())
         return {HostMarkerKind::InternalLink, std::u16string(IsHiddenBookmarkName(anchor) ? u"" : anchor)};
     const bool takesLocation = !location.empty() && target.find(u'#') == std::u16string::npos;
-    return {HostMarkerKind::ExternalLink, links.ResolveLinkTarget(takesLocation ? (target + u'#').append(location) : target)};
+    return {HostMarkerKind::ExternalLink,
+            links.ResolveLinkTarget(takesLocation ? (target + u'#').append(location) : target)};
 }
 
 LinkMarker MakeHyperlinkFromField(std::u16string_view instruction, const LinkResolver& links)
@@ -54,7 +60,8 @@ LinkMarker MakeHyperlinkFromField(std::u16string_view instruction, const LinkRes
     const std::u16string location = TakeSwitch(instruction) == u'l' ? TakeUnescapedArgument(instruction) : u"";
     if (target.empty())
         return {HostMarkerKind::InternalLink, location};
-    return {HostMarkerKind::ExternalLink, links.ResolveLinkTarget(location.empty() ? target : target + u'#' + location)};
+    return {HostMarkerKind::ExternalLink,
+            links.ResolveLinkTarget(location.empty() ? target : target + u'#' + location)};
 }
 
 }  // namespace kvdocx

@@ -7,7 +7,10 @@ namespace kvdocx {
 
 class Symbols {
 public:
-    Symbols(SaxDispatcher& sax, FontList& fonts, WorkingProperties& working, TextWriter& text) : sax_(sax), fonts_(fonts), working_(working), text_(text) {}
+    Symbols(SaxDispatcher& sax, FontList& fonts, WorkingProperties& working, TextWriter& text)
+        : sax_(sax), fonts_(fonts), working_(working), text_(text)
+    {
+    }
 
     void OnSymbol();
     // The instruction is what follows the keyword. False when it names no character.

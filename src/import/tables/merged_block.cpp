@@ -41,7 +41,8 @@ MergedBlock::MergedBlock(ImportTableRow& firstRow) : rows_{{&firstRow}}
         if (!segments_.empty() && (cell.width <= 0 || segments_.back().right <= segments_.back().left))
             segments_.back() = {segments_.back().left, std::max(segments_.back().right, cell.Right())};
         else
-            segments_.push_back({segments_.empty() ? cell.left : segments_.back().right, cell.Right(), cell.verticalMerge.starts || cell.verticalMerge.continues});
+            segments_.push_back({segments_.empty() ? cell.left : segments_.back().right, cell.Right(),
+                                 cell.verticalMerge.starts || cell.verticalMerge.continues});
         segments_.back().right = std::max(segments_.back().right, segments_.back().left);
         rows_.front().keys.push_back(segments_.back().left);
     }
@@ -97,7 +98,8 @@ std::vector<MergedBlock::Segment> MergedBlock::MapRow(Row& row) const
             continue;
         }
         const Segment* above = SegmentAt(left);
-        const bool coversMerged = above && above->merged && above->left == cells[first].left && above->right == cells[first].Right();
+        const bool coversMerged =
+            above && above->merged && above->left == cells[first].left && above->right == cells[first].Right();
         mapped.push_back({left, *right, coversMerged && index == first && cells[index].verticalMerge.continues});
         left = *right;
         first = index + 1;
@@ -171,13 +173,18 @@ ImportTableRow MergedBlock::Rebuild()
             if (!segments[segment].merged) {
                 AddToNestedTable(holder, std::move(cell), std::exchange(previous, segment) != segment);
             } else if (&row == &rows_.front()) {
-                holder = {.text = cell.text, .nested = std::move(cell.nested), .format = cell.format, .left = holder.left, .width = holder.width};
+                holder = {.text = cell.text,
+                          .nested = std::move(cell.nested),
+                          .format = cell.format,
+                          .left = holder.left,
+                          .width = holder.width};
             } else {
                 holder.format.borders.bottom = cell.format.borders.bottom;
             }
         }
     }
-    std::erase_if(rebuilt.cells, [](const ImportTableCell& cell) { return cell.text.first == 0 && cell.nested.empty(); });
+    std::erase_if(rebuilt.cells,
+                  [](const ImportTableCell& cell) { return cell.text.first == 0 && cell.nested.empty(); });
     return rebuilt;
 }
 

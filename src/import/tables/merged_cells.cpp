@@ -33,7 +33,8 @@ void ResolveRows(std::vector<ImportTableRow>& rows)
     std::vector<ImportTableRow> result;
     bool foundBlock = false;
     for (std::span<ImportTableRow> rest = rows; !rest.empty();) {
-        const bool starts = AnyCell(rest[0], &MergeFlags::starts) || (foundBlock && AnyCell(rest[0], &MergeFlags::continues));
+        const bool starts =
+            AnyCell(rest[0], &MergeFlags::starts) || (foundBlock && AnyCell(rest[0], &MergeFlags::continues));
         if (starts && rest.size() > 1 && AnyCell(rest[1], &MergeFlags::continues)) {
             foundBlock = true;
             rest = rest.subspan(ResolveBlock(rest, result));

@@ -27,7 +27,8 @@ private:
         size_t index = model_.tableCells.size();
         model_.tableRows.push_back({static_cast<uint32_t>(row.cells.size()), static_cast<uint32_t>(index)});
         for (const ImportTableCell& cell : row.cells) {
-            model_.tableCells.push_back({.left = Saturate<int32_t>(cell.left), .width = Saturate<int32_t>(std::max<int64_t>(cell.width, 0)),
+            model_.tableCells.push_back({.left = Saturate<int32_t>(cell.left),
+                                         .width = Saturate<int32_t>(std::max<int64_t>(cell.width, 0)),
                                          .formatIndex = model_.cellFormats.FindOrAdd(cell.format)});
         }
         for (const ImportTableCell& cell : row.cells) {

@@ -16,7 +16,8 @@ Side InsideOf(Side side)
 }
 
 // A condition's borders go round all the cells that meet it, so between two of them its inside border counts.
-std::optional<Border> ConditionalBorder(TableStyleCondition condition, const BorderTokens& borders, Side side, const CellPlace& place)
+std::optional<Border> ConditionalBorder(TableStyleCondition condition, const BorderTokens& borders, Side side,
+                                        const CellPlace& place)
 {
     using enum TableStyleCondition;
     const bool horizontalBand = condition == band1Horz || condition == band2Horz;
@@ -95,12 +96,14 @@ void CellPropertySet::ApplyCellStream(const CellTokenStream& tokens)
     AddMerge(verticalMerge, tokens.verticalMerge);
 }
 
-HostCellFormat BuildHostCellFormat(const CellPropertySet& cell, const RowFormat& row, const CellPlace& place, const StyleRecord* style)
+HostCellFormat BuildHostCellFormat(const CellPropertySet& cell, const RowFormat& row, const CellPlace& place,
+                                   const StyleRecord* style)
 {
     const auto width = [&](Side side) { return BorderWidth(cell, side, place, style); };
     HostCellFormat format{{width(LeftSide), width(TopSide), width(RightSide), width(BottomSide)}};
-    format.margins = {MarginInside(cell.margins[LeftSide], format.borders.left), Saturate<int16_t>(cell.margins[TopSide]),
-                      MarginInside(cell.margins[RightSide], format.borders.right), Saturate<int16_t>(cell.margins[BottomSide])};
+    format.margins = {
+        MarginInside(cell.margins[LeftSide], format.borders.left), Saturate<int16_t>(cell.margins[TopSide]),
+        MarginInside(cell.margins[RightSide], format.borders.right), Saturate<int16_t>(cell.margins[BottomSide])};
     format.background = ResolveShadingColour(cell.shading, NoBackgroundColour);
     if (cell.verticalAlignment == VerticalAlignCell::center)
         format.verticalAlignment = HostCellFormat::Centre;

@@ -10,9 +10,10 @@ namespace kvdocx {
 
 // In the order in which they are applied: a later one overrides an earlier one.
 constexpr TableStyleCondition TableConditionTable[] = {
-    TableStyleCondition::band1Vert, TableStyleCondition::band2Vert, TableStyleCondition::band1Horz, TableStyleCondition::band2Horz,
-    TableStyleCondition::firstCol, TableStyleCondition::lastCol, TableStyleCondition::firstRow, TableStyleCondition::lastRow,
-    TableStyleCondition::nwCell, TableStyleCondition::neCell, TableStyleCondition::swCell, TableStyleCondition::seCell,
+    TableStyleCondition::band1Vert, TableStyleCondition::band2Vert, TableStyleCondition::band1Horz,
+    TableStyleCondition::band2Horz, TableStyleCondition::firstCol,  TableStyleCondition::lastCol,
+    TableStyleCondition::firstRow,  TableStyleCondition::lastRow,   TableStyleCondition::nwCell,
+    TableStyleCondition::neCell,    TableStyleCondition::swCell,    TableStyleCondition::seCell,
 };
 
 class ConditionFlags {
@@ -90,6 +91,7 @@ struct CellPlace {
     std::array<bool, OuterSideCount> atBandEdge{};
 };
 
-HostCellFormat BuildHostCellFormat(const CellPropertySet& cell, const RowFormat& row, const CellPlace& place, const StyleRecord* style);
+HostCellFormat BuildHostCellFormat(const CellPropertySet& cell, const RowFormat& row, const CellPlace& place,
+                                   const StyleRecord* style);
 
 }  // namespace kvdocx

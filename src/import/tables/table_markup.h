@@ -7,7 +7,6 @@ namespace kvdocx {
 
 class TableMarkup {
 public:
-
     class Visitor {
     public:
         // False to have the row skipped.

@@ -15,13 +15,15 @@ public:
 
     uint16_t First(uint32_t position) const
     {
-        const auto inserted = std::ranges::lower_bound(objects_, position, {}, &InsertedObject::position) - objects_.begin();
+        const auto inserted =
+            std::ranges::lower_bound(objects_, position, {}, &InsertedObject::position) - objects_.begin();
         return CheckedCount<uint16_t>(position + inserted);
     }
 
     void Move(auto& range) const
     {
-        const auto inserted = std::ranges::upper_bound(objects_, uint32_t{range.last}, {}, &InsertedObject::position) - objects_.begin();
+        const auto inserted =
+            std::ranges::upper_bound(objects_, uint32_t{range.last}, {}, &InsertedObject::position) - objects_.begin();
         range.first = First(range.first);
         range.last = CheckedCount<uint16_t>(range.last + inserted);
     }

@@ -76,6 +76,9 @@ public:
 private:
     static constexpr size_t LargestReservation = size_t{64} << 20;
     static constexpr size_t GrowthStep = 4096;
+    // expat keeps some 160 bytes for each open element, so a small file of nothing but start tags would take all
+    // memory. Documents nest a few hundred deep; deeper nesting counts as malformed.
+    static constexpr size_t DeepestNesting = size_t{1} << 16;
 
     // expat copies what it is given, so it gets pieces. They grow while it makes no headway, because it scans an
     // unfinished tag again with each piece.
@@ -116,6 +119,8 @@ private:
 
     void OnStart(const char* qualifiedName, const char** attributes)
     {
+        if (openElements_.size() == DeepestNesting)
+            return Stop();
         scope_.Open(attributes);
         const auto name = scope_.ResolveElement(qualifiedName);
         const size_t start = end_;

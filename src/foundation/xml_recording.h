@@ -34,7 +34,8 @@ struct XmlRecording {
     std::u16string_view TextAt(size_t event) const { return {&units[event + HeaderLength], LengthAt(event)}; }
 };
 
-// Parses UTF-8 or UTF-16. A document that is malformed, or has a DOCTYPE, ends where that is found.
+// Parses UTF-8 or UTF-16. A document that is malformed, has a DOCTYPE or nests elements more than 65,536 deep ends
+// where that is found.
 XmlRecording RecordXml(ByteView xml);
 
 }  // namespace kvdocx

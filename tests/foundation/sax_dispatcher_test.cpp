@@ -92,13 +92,17 @@ TEST(SaxDispatch, ACapturedElementKeepsTheNamespacesAroundIt)
     EXPECT_EQ(tracer.Trace(tracer.captured, ElementToken::txbxContent), "[a]");
 }
 
-TEST(SaxDispatch, TakesAMillionNestedElementsAndAHugeTag)
+TEST(SaxDispatch, TakesNestingToItsLimitAndAHugeTag)
 {
-    constexpr size_t Million = 1'000'000;
+    // The body is one level, so its paragraphs may nest one less than the limit.
+    constexpr size_t Deepest = size_t{1} << 16;
     std::string nested;
-    for (size_t i = 0; i < Million; ++i)
+    for (size_t i = 0; i < Deepest; ++i)
         nested += "<w:p>";
-    EXPECT_TRUE(Tracer().TraceBody(nested) == std::string(Million, '[') + std::string(Million, ']'));
+    const std::string deepest = std::string(Deepest - 1, '[') + std::string(Deepest - 1, ']');
+    EXPECT_TRUE(Tracer().TraceBody(nested.substr(5)) == deepest);
+    EXPECT_TRUE(Tracer().TraceBody(nested + "<w:b/>") == deepest) << "what lies deeper is cut off as if malformed";
+    constexpr size_t Million = 1'000'000;
     EXPECT_EQ(Tracer().TraceBody("<w:b w:name='" + std::string(Million, 'x') + "' w:val='0'/><w:p/>"), "b[]");
 }
 

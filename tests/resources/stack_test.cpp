@@ -60,9 +60,10 @@ TEST(Stack, TheDeepestNestingThatIsAcceptedFitsOneMebibyte)
     EXPECT_EQ(RoundTripOnSmallStack(BoxInGroups(text, Deepest + 1)), KV_INTERNAL_FAILURE);
 }
 
-TEST(Stack, NestingWithoutALimitNeedsNoStack)
+TEST(Stack, NestingOnlyTheXmlLimitsNeedsNoStack)
 {
-    constexpr size_t Depth = 20000;
+    // Six elements a level for the text boxes stay within the 65,536 levels of XML that the import reads.
+    constexpr size_t Depth = 10000;
     const std::string run = TextRun("deep");
     const std::string bodies[] = {
         Nested("<w:sdt><w:sdtContent>", Paragraph(run), "</w:sdtContent></w:sdt>", Depth),

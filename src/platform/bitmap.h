@@ -43,6 +43,7 @@ struct BitmapColour {
     uint8_t red = 0;
     uint8_t reserved = 0;
 };
+static_assert(sizeof(BitmapColour) == 4);
 
 struct PaletteEntry {
     uint8_t red = 0;
@@ -50,6 +51,7 @@ struct PaletteEntry {
     uint8_t blue = 0;
     uint8_t flags = 0;
 };
+static_assert(sizeof(PaletteEntry) == 4);
 
 #pragma pack(pop)
 

@@ -5,10 +5,11 @@
 
 namespace kvdocx::platform {
 
+// The code pages for which fonts declare support.
 struct CodePageRecord {
     uint32_t codePage;
-    uint32_t signatureBit;
-    uint8_t charset;
+    uint32_t signatureBit;  // in the first word of FontSignature::codePages
+    uint8_t charset;        // the GDI character set of a font for the code page
 };
 
 inline constexpr CodePageRecord CodePageTable[] = {

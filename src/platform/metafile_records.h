@@ -50,6 +50,7 @@ struct MetafilePoint {
     int16_t y = 0;
     int16_t x = 0;
 };
+static_assert(sizeof(MetafilePoint) == 4);
 
 #pragma pack(pop)
 

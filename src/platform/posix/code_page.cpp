@@ -1,7 +1,6 @@
 #include "platform/code_page.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <clocale>
 #include <cwctype>
 #include <iconv.h>
@@ -11,6 +10,8 @@ namespace kvdocx::platform {
 namespace {
 
 constexpr const char* Utf16 = "UTF-16LE";
+constexpr uint32_t HebrewCodePage = 1255;
+constexpr uint32_t VietnameseCodePage = 1258;
 
 std::string IconvName(uint32_t codePage)
 {
@@ -67,7 +68,7 @@ bool IsAscii(const auto& text)
 // iconv joins a letter and its accent in these two, where Windows gives one character for each byte.
 bool JoinsAccents(uint32_t codePage)
 {
-    return codePage == 1255 || codePage == 1258;
+    return codePage == HebrewCodePage || codePage == VietnameseCodePage;
 }
 
 }  // namespace

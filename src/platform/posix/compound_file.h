@@ -16,6 +16,7 @@ struct EntryAttributes {
     std::array<uint8_t, 8> created{};
     std::array<uint8_t, 8> modified{};
 };
+static_assert(sizeof(EntryAttributes) == 36);
 
 struct CompoundEntry {
     std::u16string name;

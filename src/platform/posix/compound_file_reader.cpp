@@ -80,6 +80,7 @@ CompoundHeader ReadHeader(ByteView bytes)
 
 class CompoundFileReader {
 public:
+    // The header fills the room of a sector, and sector 0 follows it.
     explicit CompoundFileReader(ByteView bytes)
         : header_(ReadHeader(bytes)), sectors_(ByteReader(bytes, 1u << header_.sectorShift).Rest(), header_.sectorShift)
     {

@@ -34,6 +34,7 @@ struct EmfRectangle {
     int32_t right;
     int32_t bottom;
 };
+static_assert(sizeof(EmfRectangle) == 16);
 
 struct EmfHeader {
     static constexpr uint32_t Type = 1;
@@ -54,10 +55,12 @@ static_assert(sizeof(EmfHeader) == 88);
 struct EmfComment {
     static constexpr uint16_t Escape = 0x000F;
     static constexpr size_t LargestPiece = 8192;
+    static constexpr uint32_t EnhancedMetafileType = 1;
+    static constexpr uint32_t Version1 = 0x10000;
 
     uint32_t identifier = 0x43464D57;  // "WMFC"
-    uint32_t type = 1;
-    uint32_t version = 0x10000;
+    uint32_t type = EnhancedMetafileType;
+    uint32_t version = Version1;
     uint16_t checksum = 0;
     uint32_t flags = 0;
     uint32_t pieceCount = 0;

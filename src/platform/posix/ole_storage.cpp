@@ -25,13 +25,15 @@ constexpr uint32_t MacintoshFormatMarker = 0xFFFFFFFE;
 // The size of a target device counts its own field.
 constexpr uint32_t NoTargetDevice = sizeof(uint32_t);
 constexpr uint32_t ContentAspect = 1;
+// The advise flag that the system's data cache stores with a presentation that its own handler draws.
+constexpr uint32_t ForceBuiltInCache = 0x10;
 
 #pragma pack(push, 1)
 
 struct PresentationHeader {
     uint32_t aspect = ContentAspect;
     int32_t pageIndex = -1;
-    uint32_t adviseFlags = 0x10;
+    uint32_t adviseFlags = ForceBuiltInCache;
     uint32_t reserved = 0;
     int32_t width = 0;
     int32_t height = 0;
@@ -44,6 +46,7 @@ struct MetafilePresentationTrailer {
     uint32_t contentsSignature = 0x494E414E;  // "NANI"
     uint32_t contentsCount = 0;
 };
+static_assert(sizeof(MetafilePresentationTrailer) == 26);
 
 #pragma pack(pop)
 

@@ -14,7 +14,6 @@ namespace kvdocx::platform {
 namespace {
 
 constexpr FORMATETC MetafileFormat{CF_METAFILEPICT, nullptr, DVASPECT_CONTENT, -1, TYMED_MFPICT};
-constexpr DWORD CacheAdviseFlags = 0x10;
 
 // Never leaves this file.
 struct OleFailure {};
@@ -175,7 +174,7 @@ void FillCache(IOleCache& cache, const MetafilePresentation& presentation)
 {
     FORMATETC format = MetafileFormat;
     DWORD connection = 0;
-    Check(cache.Cache(&format, CacheAdviseFlags, &connection));
+    Check(cache.Cache(&format, ADVFCACHE_FORCEBUILTIN, &connection));
 
     MetafileHandle metafile = OpenMetafile(presentation.metafile);
     if (!metafile)

@@ -1,5 +1,6 @@
 #include "platform/code_page.h"
 
+#include "platform/win32/copy_out.h"
 #include "platform/win32/module_state.h"
 
 #include <windows.h>
@@ -41,29 +42,18 @@ bool IsCodePageInstalled(uint32_t codePage)
 
 std::u16string DecodeText(ByteView bytes, uint32_t codePage)
 {
-    const auto convert = [&](std::u16string& text) {
+    return CopyOut<std::u16string>([&](char16_t* text, size_t room) {
         return MultiByteToWideChar(codePage, 0, AsChars(bytes).data(), static_cast<int>(bytes.size()),
-                                   reinterpret_cast<wchar_t*>(text.data()), static_cast<int>(text.size()));
-    };
-    // Without room the call only measures.
-    std::u16string text;
-    text.resize(convert(text));
-    text.resize(convert(text));
-    return text;
+                                   reinterpret_cast<wchar_t*>(text), static_cast<int>(room));
+    });
 }
 
 std::string EncodeAnsiText(std::u16string_view text)
 {
-    const auto convert = [&](std::string& ansi) {
+    return CopyOut<std::string>([&](char* ansi, size_t room) {
         return WideCharToMultiByte(CP_ACP, 0, reinterpret_cast<const wchar_t*>(text.data()),
-                                   static_cast<int>(text.size()), ansi.data(), static_cast<int>(ansi.size()), nullptr,
-                                   nullptr);
-    };
-    // Without room the call only measures.
-    std::string ansi;
-    ansi.resize(convert(ansi));
-    ansi.resize(convert(ansi));
-    return ansi;
+                                   static_cast<int>(text.size()), ansi, static_cast<int>(room), nullptr, nullptr);
+    });
 }
 
 char16_t UpperCase(char16_t character)

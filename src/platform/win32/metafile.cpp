@@ -2,17 +2,15 @@
 
 #include "platform/byte_writer.h"
 #include "platform/metafile_records.h"
+#include "platform/win32/copy_out.h"
 #include "platform/win32/metafile_handle.h"
+#include "platform/win32/screen_context.h"
 
 namespace kvdocx::platform {
 namespace {
 
 struct EmfDeleter {
     void operator()(HENHMETAFILE emf) const { DeleteEnhMetaFile(emf); }
-};
-
-struct ScreenReleaser {
-    void operator()(HDC screen) const { ReleaseDC(nullptr, screen); }
 };
 
 // What draw(HDC), which must not throw, records.
@@ -61,10 +59,7 @@ MetafileHandle OpenMetafile(ByteView bytes)
 
 Bytes MetafileBytes(HMETAFILE metafile)
 {
-    Bytes bytes(GetMetaFileBitsEx(metafile, 0, nullptr));
-    if (!bytes.empty())
-        bytes.resize(GetMetaFileBitsEx(metafile, bytes.size(), bytes.data()));
-    return bytes;
+    return CopyOut<Bytes>([&](uint8_t* bytes, size_t room) { return GetMetaFileBitsEx(metafile, room, bytes); });
 }
 
 bool IsMetafile(ByteView bytes)
@@ -80,11 +75,11 @@ Bytes RenderEmfToMetafile(ByteView emf)
         SetEnhMetaFileBits(emf.size(), emf.data()));
     if (!source)
         return {};
-    const std::unique_ptr<std::remove_pointer_t<HDC>, ScreenReleaser> screen(GetDC(nullptr));
-    Bytes bytes(GetWinMetaFileBits(source.get(), 0, nullptr, MM_ANISOTROPIC, screen.get()));
-    if (!bytes.empty())
-        bytes.resize(GetWinMetaFileBits(source.get(), bytes.size(), bytes.data(), MM_ANISOTROPIC, screen.get()));
-    return IsMetafile(bytes) ? bytes : Bytes();
+    const ScreenContext screen;
+    Bytes metafile = CopyOut<Bytes>([&](uint8_t* bytes, size_t room) {
+        return GetWinMetaFileBits(source.get(), room, bytes, MM_ANISOTROPIC, screen.Handle());
+    });
+    return IsMetafile(metafile) ? metafile : Bytes();
 }
 
 Bytes RecordBitmap(const Bitmap& bitmap)

@@ -1,30 +1,13 @@
 #include "platform/screen.h"
 
 #include "platform/code_page.h"
+#include "platform/win32/screen_context.h"
 
 #include <bit>
 #include <windows.h>
 
 namespace kvdocx::platform {
 namespace {
-
-class ScreenContext {
-public:
-    ScreenContext() = default;
-    ScreenContext(const ScreenContext&) = delete;
-    ScreenContext& operator=(const ScreenContext&) = delete;
-    ~ScreenContext()
-    {
-        if (context_)
-            ReleaseDC(nullptr, context_);
-    }
-
-    // Null when there is no screen.
-    HDC Handle() const { return context_; }
-
-private:
-    HDC context_ = GetDC(nullptr);
-};
 
 class SelectedFont {
 public:

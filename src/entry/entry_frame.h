@@ -2,6 +2,7 @@
 #pragma once
 
 #include "foundation/error.h"
+#include "platform/fault_guard.h"
 #include "platform/module.h"
 #include "platform/screen.h"
 

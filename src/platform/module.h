@@ -1,4 +1,4 @@
-// The library as a loaded module: its heap, its version and what a call needs around it.
+// The library as a loaded module: its heap, its version and the COM that a call may need.
 #pragma once
 
 #include <cstddef>
@@ -32,15 +32,5 @@ private:
 
     bool initialised_;
 };
-
-// Runs work(context), which must not throw, and returns false when a hardware fault cut it short.
-// The frames in between are abandoned: this keeps the host alive and is no way to handle bad input.
-bool RunGuarded(void (*work)(void*), void* context);
-
-template <typename Work>
-bool RunGuarded(Work work)
-{
-    return RunGuarded([](void* context) { (*static_cast<Work*>(context))(); }, &work);
-}
 
 }  // namespace kvdocx::platform

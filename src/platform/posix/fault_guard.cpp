@@ -1,5 +1,5 @@
 // Catches the signals of hardware faults for the length of a call.
-#include "platform/module.h"
+#include "platform/fault_guard.h"
 
 #include <array>
 #include <csetjmp>

@@ -2,7 +2,7 @@
 //
 // GCC has no __try, so the guard links a frame into the thread's handler chain itself. Unlike a vectored handler, a
 // frame sees only what the system's own handlers further in have declined, and nothing of other threads.
-#include "platform/module.h"
+#include "platform/fault_guard.h"
 
 #include <csetjmp>
 #include <malloc.h>

@@ -1,6 +1,6 @@
 #include "platform/host_window.h"
 
-#include "platform/module.h"
+#include "platform/fault_guard.h"
 #include "platform/win32/handles.h"
 
 namespace kvdocx::platform {

@@ -1,6 +1,7 @@
 // The library's entry routine, its heap, and the allocation operators that put every object there.
 #include "platform/module.h"
 
+#include "platform/fault_guard.h"
 #include "platform/win32/module_state.h"
 #include "platform/win32/resource_ids.h"
 

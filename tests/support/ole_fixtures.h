@@ -29,6 +29,9 @@ inline std::string StorageWith(std::u16string_view name, std::string stream)
     return header + fat + directory + stream;
 }
 
+constexpr size_t MetafileHeaderSize = 18;
+constexpr size_t MetafileRecordHeaderSize = 6;
+
 // A metafile that draws one rectangle over its whole extent.
 inline std::string RectangleMetafile(uint16_t width, uint16_t height)
 {
@@ -41,25 +44,24 @@ inline std::string RectangleMetafile(uint16_t width, uint16_t height)
 // the rest of the presentation stream.
 inline std::string RecordsOf(std::string_view metafile)
 {
-    constexpr size_t HeaderSize = 18, RecordHeaderSize = 6;
-    Cursor cursor(metafile, HeaderSize);
+    Cursor cursor(metafile, MetafileHeaderSize);
     for (uint16_t function = 1; function != 0;) {
         const auto words = cursor.Read<uint32_t>();
         function = cursor.Read<uint16_t>();
-        cursor.Take(words * sizeof(uint16_t) - RecordHeaderSize);
+        cursor.Take(words * sizeof(uint16_t) - MetafileRecordHeaderSize);
     }
-    return std::string(metafile.substr(HeaderSize, metafile.size() - HeaderSize - cursor.Remaining()));
+    return std::string(metafile.substr(MetafileHeaderSize, metafile.size() - MetafileHeaderSize - cursor.Remaining()));
 }
 
 // What a metafile's StretchDIBits record holds: a bitmap's header, colours and pixels. Empty when it has none.
 inline std::string BitmapIn(std::string_view metafile)
 {
     constexpr uint16_t StretchDib = 0xF43;
-    constexpr size_t HeaderSize = 18, RecordHeaderSize = 6, ParametersSize = 22;
-    for (Cursor cursor(metafile, HeaderSize); cursor.Remaining() > 0;) {
+    constexpr size_t ParametersSize = 22;
+    for (Cursor cursor(metafile, MetafileHeaderSize); cursor.Remaining() > 0;) {
         const auto words = cursor.Read<uint32_t>();
         const auto function = cursor.Read<uint16_t>();
-        const std::string_view parameters = cursor.Take(words * sizeof(uint16_t) - RecordHeaderSize);
+        const std::string_view parameters = cursor.Take(words * sizeof(uint16_t) - MetafileRecordHeaderSize);
         if (function == StretchDib)
             return std::string(parameters.substr(ParametersSize));
     }

@@ -28,6 +28,7 @@ bool IsCodePageInstalled(uint32_t codePage);
 std::u16string DecodeText(ByteView bytes, uint32_t codePage);
 std::string EncodeAnsiText(std::u16string_view text);
 
+// One unit for another: a letter whose capital takes more, as ß does, stays as it is.
 char16_t UpperCase(char16_t character);
 
 }  // namespace kvdocx::platform

@@ -41,6 +41,7 @@ private:
     KvGlobal handle_ = 0;
 };
 
+// Keeps a block locked for as long as it lives.
 class LockedGlobal {
 public:
     explicit LockedGlobal(KvGlobal block) : block_(block)

@@ -37,6 +37,7 @@ struct FontQuery {
 // Nothing when the system has no font of exactly that face.
 std::optional<FontSignature> QueryFontSignature(const FontQuery& font);
 
+// Shows the user that the filter is busy for as long as it lives.
 class WaitCursor {
 public:
     WaitCursor();

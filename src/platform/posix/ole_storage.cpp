@@ -32,7 +32,7 @@ constexpr uint32_t ForceBuiltInCache = 0x10;
 
 struct PresentationHeader {
     uint32_t aspect = ContentAspect;
-    int32_t pageIndex = -1;
+    int32_t pageIndex = -1;  // all pages
     uint32_t adviseFlags = ForceBuiltInCache;
     uint32_t reserved = 0;
     int32_t width = 0;

@@ -14,7 +14,6 @@ enum class FieldType : uint8_t {
     IndexEntry = 4,
     ContentsEntry = 9,
     Page = 33,
-    Formula = 34,
     Symbol = 57,
     Embed = 58,
     IncludePicture = 67,

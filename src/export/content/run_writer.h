@@ -15,7 +15,6 @@ public:
     XmlNode AddRun() const;
     // Text is collected until something else must be written.
     void AppendText(std::u16string_view text) { text_ += text; }
-    bool HasText() const { return !text_.empty(); }
     std::optional<XmlNode> FlushRunText();
     // In the run of the text before it, if there is some.
     XmlNode AddToRun(ElementToken token);

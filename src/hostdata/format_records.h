@@ -61,8 +61,9 @@ struct FontAttributes {
     static constexpr uint8_t DoubleUnderline = 0x2;
     static constexpr uint8_t WordsUnderline = 0x4;
     static constexpr uint8_t WaveUnderline = 0x8;
+    static constexpr uint8_t ProofQuality = 2;
 
-    int16_t height = -200;  // negative for the height of the characters, not of their cells
+    int16_t height = -10 * TwipsPerPoint;  // negative for the height of the characters, not of their cells
     int16_t width = 0;
     int16_t escapement = 0;
     int16_t orientation = 0;
@@ -73,11 +74,12 @@ struct FontAttributes {
     uint8_t charset = Charset::Ansi;
     uint8_t outputPrecision = 0;
     uint8_t clipPrecision = 0;
-    uint8_t quality = 2;
+    uint8_t quality = ProofQuality;
     uint8_t pitchAndFamily = 0;
 
     bool IsBold() const { return weight >= BoldWeight; }
 };
+static_assert(sizeof(FontAttributes) == 18);
 
 constexpr size_t FaceLength = 32;
 
@@ -123,6 +125,7 @@ struct HostParagraphBorders {
 
     bool operator==(const HostParagraphBorders&) const = default;
 };
+static_assert(sizeof(HostParagraphBorders) == 6);
 
 struct HostParagraphFormat {
     enum Flag : uint16_t {
@@ -177,6 +180,7 @@ struct ParagraphListFormat {
 
     bool IsList() const { return kind != HostListKind::Unset && kind != HostListKind::None; }
 };
+static_assert(sizeof(ParagraphListFormat) == 20);
 
 struct HostListFormat {
     ParagraphListFormat list;
@@ -191,6 +195,7 @@ struct HostSides {
     Length right = 0;
     Length bottom = 0;
 };
+static_assert(sizeof(HostSides<uint16_t>) == 8);
 
 struct HostCellFormat {
     enum Alignment : uint8_t { Top, Centre, Bottom };

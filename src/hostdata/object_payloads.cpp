@@ -34,6 +34,7 @@ struct UnicodeNameHeader {
     uint32_t nameSize = 0;
     uint32_t reserved2 = 0;
 };
+static_assert(sizeof(UnicodeNameHeader) == 14);
 
 struct PlaceableHeader {
     static constexpr uint32_t Key = 0x9AC6CDD7;
@@ -65,6 +66,7 @@ static_assert(sizeof(EmbeddedObjectBlobHeader) == 42);
 struct EmbeddedObjectBlobTrailer {
     HostSides<int32_t> pixels;
 };
+static_assert(sizeof(EmbeddedObjectBlobTrailer) == 16);
 
 #pragma pack(pop)
 

@@ -56,10 +56,10 @@ struct HostSectionFixedPart {
     uint32_t fixedLength = sizeof(HostSectionFixedPart);
     uint16_t contents = 0;
     uint32_t reserved = 0;
-    int16_t distances[4] = {-1, -1, -1, -1};  // from the edge of the page; negative is unset
+    PerHeaderFooter<int16_t> distances = {-1, -1, -1, -1};  // from the edge of the page; negative is unset
     PageSetup page;
     uint32_t options = 0;
-    uint16_t links[4] = {};  // the 1-based section whose story this one uses
+    PerHeaderFooter<uint16_t> links{};  // the 1-based section whose story this one uses
 };
 static_assert(sizeof(HostSectionFixedPart) == 50);
 

@@ -46,6 +46,7 @@ struct HostTextHeader {
     uint16_t length = 0;                        // without the terminator
     uint16_t characterSize = sizeof(char16_t);  // any other value means text in a code page
 };
+static_assert(sizeof(HostTextHeader) == 4);
 
 struct HostTableCounts {
     uint16_t runs = 0;
@@ -102,6 +103,7 @@ struct HostPageNumber {
     uint16_t start = 0;
     HostListKind style = HostListKind::Unset;
 };
+static_assert(sizeof(HostPageNumber) == 4);
 
 struct TaggedEntryHeader {
     uint16_t id = 0;
@@ -116,6 +118,7 @@ struct HostCodePageSection {
     std::array<uint8_t, 16> reserved{};
     uint32_t codePage = 0;
 };
+static_assert(sizeof(HostCodePageSection) == 20);
 
 struct HostStyleReference {
     uint16_t styleNumber = 0;  // 0 for none

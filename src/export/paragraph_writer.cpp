@@ -129,12 +129,7 @@ void ParagraphWriter::WriteRemainingObjects()
 
 void ParagraphWriter::WriteCharacters(uint32_t last, uint32_t mark)
 {
-    // A link whose run goes on from the paragraph before was closed there.
-    if (nextRun_ != 0) {
-        const HostCharRun run = text_.runs[nextRun_ - 1];
-        if (IsLink(run.markerKind) && uint32_t{run.first} + run.length > position_)
-            markers_.ChangeMarker(run);
-    }
+    ReopenContinuedLink();
     const uint32_t end =
         std::min<uint32_t>(last == mark ? last : last + 1, static_cast<uint32_t>(text_.text.size()) + 1);
     for (LoadRuns(); position_ < end; LoadRuns()) {
@@ -143,22 +138,38 @@ void ParagraphWriter::WriteCharacters(uint32_t last, uint32_t mark)
         // A surrogate pair is one character, even when a run ends between its halves.
         const std::u16string_view rest = std::u16string_view(text_.text).substr(position_ - 1, end - position_);
         const size_t length = runEnd - position_;
-        std::u16string_view piece = rest.substr(0, CutText(rest, length).size() == length ? length : length + 1);
+        const std::u16string_view piece = rest.substr(0, CutText(rest, length).size() == length ? length : length + 1);
         position_ += static_cast<uint32_t>(piece.size());
-        while (!piece.empty()) {
-            const std::u16string_view text = TakeWhile(piece, IsText);
-            if (text.empty()) {
-                WriteControlCode(piece.front());
-                piece.remove_prefix(1);
-            } else if (!markers_.SkipsResult()) {
-                runs_.AppendText(text);
-                endsInPageBreak_ = false;
-            }
-        }
+        WritePiece(piece);
         if (position_ > last)
             break;
     }
     position_ = last + 1;
+}
+
+// A link whose run goes on from the paragraph before was closed there.
+void ParagraphWriter::ReopenContinuedLink()
+{
+    if (nextRun_ == 0)
+        return;
+    const HostCharRun run = text_.runs[nextRun_ - 1];
+    if (IsLink(run.markerKind) && uint32_t{run.first} + run.length > position_)
+        markers_.ChangeMarker(run);
+}
+
+// Text in one format, with the control codes that it holds.
+void ParagraphWriter::WritePiece(std::u16string_view piece)
+{
+    while (!piece.empty()) {
+        const std::u16string_view text = TakeWhile(piece, IsText);
+        if (text.empty()) {
+            WriteControlCode(piece.front());
+            piece.remove_prefix(1);
+        } else if (!markers_.SkipsResult()) {
+            runs_.AppendText(text);
+            endsInPageBreak_ = false;
+        }
+    }
 }
 
 // All that start by the current position; the empty ones among them only carry their markers.

@@ -35,6 +35,8 @@ private:
     void WriteParagraphMarkSize(XmlNode properties) const;
     void WriteAnchoredObjects(uint32_t last);
     void WriteCharacters(uint32_t last, uint32_t mark);
+    void ReopenContinuedLink();
+    void WritePiece(std::u16string_view piece);
     void LoadRuns();
     void WriteControlCode(char16_t code);
     void WriteObject(const ExportObject& object);

@@ -20,15 +20,18 @@ std::optional<int32_t> FindPageNumberStart(const HostTextBlock& story)
     return value.start != 0 || value.style == HostListKind::Arabic ? +value.start : 1;
 }
 
-void WritePage(XmlNode properties, Fixed fixed)
+void WritePageSize(XmlNode properties, const Fixed& fixed)
 {
-    const PageSetup page = fixed.page;
     const XmlNode size = properties.AddChild(ElementToken::pgSz);
-    size.SetAttribute(Token::w, static_cast<uint32_t>(page.width))
-        .SetAttribute(Token::h, static_cast<uint32_t>(page.height));
+    size.SetAttribute(Token::w, static_cast<uint32_t>(fixed.page.width))
+        .SetAttribute(Token::h, static_cast<uint32_t>(fixed.page.height));
     if (fixed.options & Fixed::Landscape)
         size.SetAttribute(Token::orient, Orientation::landscape);
+}
 
+void WritePageMargins(XmlNode properties, const Fixed& fixed)
+{
+    const PageSetup page = fixed.page;
     const XmlNode margins = properties.AddChild(ElementToken::pgMar);
     margins.SetAttribute(Token::top, page.topMargin).SetAttribute(Token::right, page.rightMargin);
     margins.SetAttribute(Token::bottom, page.bottomMargin).SetAttribute(Token::left, page.leftMargin);
@@ -82,7 +85,8 @@ void SectionWriter::WriteSectionProperties(XmlNode parent)
     WriteReferences(properties);
     if (section.format->fixed.options & Fixed::Continuous)
         properties.AddValue(ElementToken::type, SectionType::continuous);
-    WritePage(properties, section.format->fixed);
+    WritePageSize(properties, section.format->fixed);
+    WritePageMargins(properties, section.format->fixed);
     WritePageNumberStart(properties);
     if (section.format->columns.count > 1)
         WriteColumns(properties, *section.format);

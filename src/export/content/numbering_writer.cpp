@@ -13,6 +13,7 @@ LevelSuffix SuffixOf(uint8_t followCharacter)
     return followCharacter == u' ' ? LevelSuffix::space : LevelSuffix::tab;
 }
 
+// Unlike a run's, a number's underline is read bit by bit: single and double together are double.
 UnderlineStyle UnderlineOf(uint8_t underline)
 {
     if (underline & FontAttributes::WordsUnderline)

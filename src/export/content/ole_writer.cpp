@@ -72,6 +72,17 @@ void WritePreviewShape(XmlNode shape, const ObjectPlacement& placement, uint32_t
         WriteWrap(shape, placement.wrap);
 }
 
+// Ties the shape to the object's storage.
+void WriteOleLink(XmlNode container, const ExportOleObject& object, uint32_t number, std::string_view shapeId)
+{
+    const XmlNode link = container.AddChild(NamespaceId::Office, ElementToken::OLEObject);
+    link.SetAttribute(Token::Type, OleObjectType::Embed)
+        .SetAttribute(Token::ProgID, object.progId)
+        .SetAttribute(Token::ShapeID, shapeId);
+    link.SetAttribute(Token::DrawAspect, DrawAspect::Content).SetAttribute(Token::ObjectID, number);
+    link.SetAttribute(NamespaceId::Relationships, Token::id, FormatRelationshipId(object.embedding.id));
+}
+
 }  // namespace
 
 void WriteOleObject(XmlNode paragraph, ExportPart& owner, const ObjectPlacement& placement,
@@ -87,13 +98,7 @@ void WriteOleObject(XmlNode paragraph, ExportPart& owner, const ObjectPlacement&
     const std::string shapeId = "_x0000_s" + std::to_string(number);
     WritePreviewShape(container.AddChild(NamespaceId::Vml, ElementToken::shape).SetAttribute(Token::id, shapeId),
                       placement, object.preview.id, counters);
-
-    const XmlNode link = container.AddChild(NamespaceId::Office, ElementToken::OLEObject);
-    link.SetAttribute(Token::Type, OleObjectType::Embed)
-        .SetAttribute(Token::ProgID, object.progId)
-        .SetAttribute(Token::ShapeID, shapeId);
-    link.SetAttribute(Token::DrawAspect, DrawAspect::Content).SetAttribute(Token::ObjectID, number);
-    link.SetAttribute(NamespaceId::Relationships, Token::id, FormatRelationshipId(object.embedding.id));
+    WriteOleLink(container, object, number, shapeId);
 }
 
 void WriteOlePlaceholder(XmlNode paragraph, const ObjectPlacement& placement, DocumentCounters& counters)

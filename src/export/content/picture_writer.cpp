@@ -95,25 +95,19 @@ void WriteGeometry(XmlNode shape, const ObjectPlacement& placement)
         .AddChild(ElementToken::avLst);
 }
 
-}  // namespace
-
-void WritePicture(XmlNode paragraph, ExportPart& owner, const ObjectPlacement& placement, const ExportPicture& picture,
-                  DocumentCounters& counters)
+void WriteDescription(XmlNode container, uint32_t id, std::u16string_view name, std::u16string_view link)
 {
-    owner.AddRelationship(picture.image);
-    const XmlNode container =
-        WriteContainer(paragraph.AddChild(ElementToken::r).AddChild(ElementToken::drawing), placement, counters);
-
-    const uint32_t id = ++counters.drawings;
-    const std::u16string name = u"Image " + FormatInteger(id);
-    const std::u16string& link = picture.linkPath;
     const XmlNode description =
         container.AddChild(ElementToken::docPr).SetAttribute(Token::id, id).SetAttribute(Token::name, name);
     if (!link.empty())
         description.SetAttribute(Token::descr, link);
+}
 
-    const XmlNode data =
-        container.AddChild(NamespaceId::Drawing, ElementToken::graphic).AddChild(ElementToken::graphicData);
+// A linked picture is named after its file.
+void WritePictureElement(XmlNode data, const ObjectPlacement& placement, const ExportPicture& picture, uint32_t id,
+                         std::u16string_view name)
+{
+    const std::u16string_view link = picture.linkPath;
     const XmlNode node =
         data.SetAttribute(Token::uri, NamespaceId::Picture).AddChild(NamespaceId::Picture, ElementToken::pic);
     const XmlNode properties = node.AddChild(ElementToken::nvPicPr);
@@ -123,6 +117,22 @@ void WritePicture(XmlNode paragraph, ExportPart& owner, const ObjectPlacement& p
     WriteLocks(properties.AddChild(ElementToken::cNvPicPr), placement);
     WriteFill(node.AddChild(ElementToken::blipFill), picture);
     WriteGeometry(node.AddChild(ElementToken::spPr), placement);
+}
+
+}  // namespace
+
+void WritePicture(XmlNode paragraph, ExportPart& owner, const ObjectPlacement& placement, const ExportPicture& picture,
+                  DocumentCounters& counters)
+{
+    owner.AddRelationship(picture.image);
+    const XmlNode container =
+        WriteContainer(paragraph.AddChild(ElementToken::r).AddChild(ElementToken::drawing), placement, counters);
+    const uint32_t id = ++counters.drawings;
+    const std::u16string name = u"Image " + FormatInteger(id);
+    WriteDescription(container, id, name, picture.linkPath);
+    WritePictureElement(
+        container.AddChild(NamespaceId::Drawing, ElementToken::graphic).AddChild(ElementToken::graphicData), placement,
+        picture, id, name);
 }
 
 }  // namespace kvdocx

@@ -92,7 +92,7 @@ void StyleTable::WriteStyle(XmlNode styles, uint32_t number, FontTable& fonts, L
     const auto& [entry, id, characters, base] = styles_[number - 1];
     const HostStyleRecord& record = entry->record;
     const bool isParagraph = TypeOf(record.kind) == StyleType::paragraph;
-    const uint32_t font = fonts.AddFont(characters.font);
+    const uint32_t font = fonts.AddFont(characters.font);  // a character style's face goes into the table too
 
     const XmlNode node = styles.AddChild(ElementToken::style);
     node.SetAttribute(AttributeToken::type, TypeOf(record.kind)).SetAttribute(AttributeToken::styleId, id);
@@ -105,15 +105,22 @@ void StyleTable::WriteStyle(XmlNode styles, uint32_t number, FontTable& fonts, L
         node.AddValue(ElementToken::next, Find(record.next == 0 ? number : record.next)->id);
     node.AddChild(ElementToken::qFormat);
 
-    if (isParagraph) {
-        ExportParagraph paragraph{record.paragraph};
-        if (record.list.list.IsList())
-            paragraph.list =
-                lists.AddStyleList({record.list.list, record.paragraph, characters, font, properties_.strings}, id);
-        WriteParagraphProperties(node.AddChild(ElementToken::pPr), paragraph, ParagraphBaseOf(base));
-    }
+    if (isParagraph)
+        WriteStyleParagraph(node.AddChild(ElementToken::pPr), styles_[number - 1], font, lists);
     WriteRunProperties(node.AddChild(ElementToken::rPr), characters, RunBaseOf(base),
                        isParagraph ? StyleMask::All : record.mask);
+}
+
+// A style's list gets a definition of its own.
+void StyleTable::WriteStyleParagraph(XmlNode properties, const ExportStyle& style, uint32_t font,
+                                     ListRegistry& lists) const
+{
+    const HostStyleRecord& record = style.entry->record;
+    ExportParagraph paragraph{record.paragraph};
+    if (record.list.list.IsList())
+        paragraph.list = lists.AddStyleList(
+            {record.list.list, record.paragraph, style.characters, font, properties_.strings}, style.id);
+    WriteParagraphProperties(properties, paragraph, ParagraphBaseOf(style.base));
 }
 
 }  // namespace kvdocx

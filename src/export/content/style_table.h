@@ -31,6 +31,7 @@ public:
 private:
     void LinkBases();
     void WriteStyle(XmlNode styles, uint32_t number, FontTable& fonts, ListRegistry& lists) const;
+    void WriteStyleParagraph(XmlNode properties, const ExportStyle& style, uint32_t font, ListRegistry& lists) const;
 
     const DocumentPropertiesRecord& properties_;
     std::vector<ExportStyle> styles_;

@@ -50,6 +50,28 @@ void SetFillAndStroke(XmlNode shape, const ExportFrame& frame)
     shape.SetAttribute(Token::strokeweight, frame.borderWidth * EmuPerTwip);
 }
 
+void SetFrameShapeAttributes(XmlNode shape, const ObjectPlacement& placement, const ExportFrame& frame,
+                             DocumentCounters& counters)
+{
+    constexpr int TextBoxShapeType = 202;
+    if (placement.isPageFrame)
+        shape.SetAttribute(Token::id, IgnoredShapeId);
+    shape.SetAttribute(Token::coordsize, VmlCoordinateSize)
+        .SetAttribute(NamespaceId::Office, Token::spt, TextBoxShapeType);
+    shape.SetAttribute(Token::path, "m,l,21600r21600,l21600,xe");
+    SetFillAndStroke(shape, frame);
+    shape.SetAttribute(Token::style, BuildVmlStyle(placement, frame.borderWidth, VmlShapeKind::TextFrame, counters));
+}
+
+// Returns the w:txbxContent.
+XmlNode WriteTextBox(XmlNode shape, HostSides<int16_t> insets)
+{
+    const XmlNode textBox = shape.AddChild(ElementToken::textbox);
+    textBox.SetAttribute(Token::inset, FormatPoints(insets.left) + ',' + FormatPoints(insets.top) + ',' +
+                                           FormatPoints(insets.right) + ',' + FormatPoints(insets.bottom));
+    return textBox.AddChild(NamespaceId::Wordprocessing, ElementToken::txbxContent);
+}
+
 }  // namespace
 
 std::string FormatPoints(int64_t twips)
@@ -84,18 +106,10 @@ void WriteWrap(XmlNode shape, HostWrap wrap)
 XmlNode WriteFrameShape(XmlNode paragraph, const ObjectPlacement& placement, const ExportFrame& frame,
                         DocumentCounters& counters)
 {
-    constexpr int TextBoxShapeType = 202;
     const XmlNode shape = paragraph.AddChild(ElementToken::r)
                               .AddChild(ElementToken::pict)
                               .AddChild(NamespaceId::Vml, ElementToken::shape);
-    if (placement.isPageFrame)
-        shape.SetAttribute(Token::id, IgnoredShapeId);
-    shape.SetAttribute(Token::coordsize, VmlCoordinateSize)
-        .SetAttribute(NamespaceId::Office, Token::spt, TextBoxShapeType);
-    shape.SetAttribute(Token::path, "m,l,21600r21600,l21600,xe");
-    SetFillAndStroke(shape, frame);
-    shape.SetAttribute(Token::style, BuildVmlStyle(placement, frame.borderWidth, VmlShapeKind::TextFrame, counters));
-
+    SetFrameShapeAttributes(shape, placement, frame, counters);
     if (placement.isPageFrame)
         shape.AddChild(NamespaceId::Office, ElementToken::lock)
             .SetAttribute(NamespaceId::Vml, Token::ext, "edit")
@@ -104,14 +118,11 @@ XmlNode WriteFrameShape(XmlNode paragraph, const ObjectPlacement& placement, con
     shape.AddChild(ElementToken::path)
         .SetAttribute(Token::gradientshapeok, VmlBoolean::true_)
         .SetAttribute(NamespaceId::Office, Token::connecttype, "rect");
-    const HostSides<int16_t> insets = frame.insets;
-    const XmlNode textBox = shape.AddChild(ElementToken::textbox);
-    textBox.SetAttribute(Token::inset, FormatPoints(insets.left) + ',' + FormatPoints(insets.top) + ',' +
-                                           FormatPoints(insets.right) + ',' + FormatPoints(insets.bottom));
+    const XmlNode content = WriteTextBox(shape, frame.insets);
     WriteWrap(shape, placement.wrap);
     if (!placement.positioned)
         shape.AddChild(NamespaceId::OfficeWord, ElementToken::anchorlock);
-    return textBox.AddChild(NamespaceId::Wordprocessing, ElementToken::txbxContent);
+    return content;
 }
 
 }  // namespace kvdocx

@@ -1,9 +1,8 @@
-// The payloads of object records: picture files, links to them, and embedded objects.
+// The payload of a picture record: the picture's file, or a link to it.
 #pragma once
 
 #include "foundation/vocabulary/content_types.h"
 #include "platform/byte_reader.h"
-#include "platform/host_window.h"
 
 namespace kvdocx {
 
@@ -15,10 +14,6 @@ ByteView WithoutPlaceableHeader(ByteView metafile);
 
 Bytes BuildPicturePayload(ContentType format, ByteView file);
 Bytes BuildLinkPayload(std::u16string_view name);
-Bytes BuildEmbeddedObjectBlob(ByteView storage, uint32_t objectNumber, platform::Extent pixels);
-
-// Hundredths of a millimetre, in which embedded objects are measured.
-int32_t TwipsToHimetric(int32_t twips);
 
 // Either a link or a file.
 struct PicturePayload {
@@ -30,15 +25,5 @@ struct PicturePayload {
 
 // Nothing for an unknown format, or a payload that does not hold together.
 std::optional<PicturePayload> ReadPicturePayload(ByteView payload);
-
-// All embedded objects of a document are of one class, so only the first one's tag is compared.
-class EmbeddedObjectReader {
-public:
-    // The object's compound file; empty when the payload is not a blob.
-    ByteView CheckEmbeddedObjectBlob(ByteView payload);
-
-private:
-    std::optional<bool> classMatches_;
-};
 
 }  // namespace kvdocx

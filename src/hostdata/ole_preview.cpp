@@ -1,7 +1,7 @@
 #include "hostdata/ole_preview.h"
 
 #include "foundation/narrow.h"
-#include "hostdata/object_payloads.h"
+#include "hostdata/embedded_object_blob.h"
 #include "platform/metafile.h"
 #include "platform/metafile_records.h"
 #include "platform/ole_storage.h"

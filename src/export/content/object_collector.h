@@ -2,6 +2,7 @@
 #pragma once
 
 #include "export/content/export_object.h"
+#include "hostdata/embedded_object_blob.h"
 #include "hostdata/object_payloads.h"
 
 namespace kvdocx {

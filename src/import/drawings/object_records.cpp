@@ -2,6 +2,7 @@
 
 #include "foundation/compound_file_signature.h"
 #include "foundation/narrow.h"
+#include "hostdata/embedded_object_blob.h"
 #include "hostdata/object_payloads.h"
 #include "import/ole/ole_conversion.h"
 #include "package/opc_reader.h"

@@ -1,5 +1,6 @@
 #include "import/ole/ole_conversion.h"
 
+#include "hostdata/embedded_object_blob.h"
 #include "hostdata/object_payloads.h"
 #include "import/ole/png_metafile.h"
 #include "platform/metafile.h"

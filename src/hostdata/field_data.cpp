@@ -51,6 +51,7 @@ private:
         openSwitch_ = name;
         if (needsArgument)
             switchWithoutArgument_ = data_.size();
+        // The backslash and one character, or two letters.
         const size_t length = IsAsciiLetter(name) && rest_.size() > 2 && IsAsciiLetter(rest_[2]) ? 3 : 2;
         data_ += rest_.substr(0, length);
         rest_.remove_prefix(length);

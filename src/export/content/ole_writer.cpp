@@ -27,6 +27,12 @@ constexpr std::string_view PictureFrameFormulas[] = {
     "sum @10 21600 0",
 };
 
+void WriteFormulas(XmlNode formulas)
+{
+    for (const std::string_view formula : PictureFrameFormulas)
+        formulas.AddChild(ElementToken::f).SetAttribute(Token::eqn, formula);
+}
+
 void WritePictureShapeType(XmlNode container)
 {
     const XmlNode type = container.AddChild(NamespaceId::Vml, ElementToken::shapetype);
@@ -37,9 +43,7 @@ void WritePictureShapeType(XmlNode container)
         .SetAttribute(Token::filled, VmlBoolean::f)
         .SetAttribute(Token::stroked, VmlBoolean::f);
     type.AddChild(ElementToken::stroke).SetAttribute(Token::joinstyle, "miter");
-    const XmlNode formulas = type.AddChild(ElementToken::formulas);
-    for (const std::string_view formula : PictureFrameFormulas)
-        formulas.AddChild(ElementToken::f).SetAttribute(Token::eqn, formula);
+    WriteFormulas(type.AddChild(ElementToken::formulas));
     const XmlNode path =
         type.AddChild(ElementToken::path).SetAttribute(NamespaceId::Office, Token::extrusionok, VmlBoolean::f);
     path.SetAttribute(Token::gradientshapeok, VmlBoolean::f)

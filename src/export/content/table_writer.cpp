@@ -139,16 +139,19 @@ void ExportTable::WriteTableProperties(bool nested) const
     properties.AddValue(ElementToken::jc, Justification::left);
     WriteWidth(properties, ElementToken::tblInd, grid_.front() + (nested ? 0 : MarginsOf(cells_.front().format).left));
 
-    const XmlNode borders = properties.AddChild(ElementToken::tblBorders);
-    for (const auto& [element, side] : SideElements)
-        WriteBorder(borders, element, borders_.*side, BorderStyle::none);
-    WriteBorder(borders, ElementToken::insideH, insideH_, BorderStyle::none);
-    WriteBorder(borders, ElementToken::insideV, insideV_, BorderStyle::none);
-
+    WriteTableBorders(properties.AddChild(ElementToken::tblBorders));
     properties.AddChild(ElementToken::tblLayout).SetAttribute(AttributeToken::type, TableLayout::fixed);
     const XmlNode margins = properties.AddChild(ElementToken::tblCellMar);
     for (const auto& [element, side] : SideElements)
         WriteWidth(margins, element, margins_.*side);
+}
+
+void ExportTable::WriteTableBorders(XmlNode borders) const
+{
+    for (const auto& [element, side] : SideElements)
+        WriteBorder(borders, element, borders_.*side, BorderStyle::none);
+    WriteBorder(borders, ElementToken::insideH, insideH_, BorderStyle::none);
+    WriteBorder(borders, ElementToken::insideV, insideV_, BorderStyle::none);
 }
 
 void ExportTable::WriteTableGrid() const

@@ -36,6 +36,7 @@ private:
     void ComputeMetrics();
     std::optional<size_t> GridIndexOf(int64_t edge) const;
     void WriteTableProperties(bool nested) const;
+    void WriteTableBorders(XmlNode borders) const;
     void WriteTableGrid() const;
     void WriteRowProperties(XmlNode properties, std::span<const Cell> cells) const;
     void WriteCellProperties(XmlNode properties, size_t index) const;

@@ -41,8 +41,7 @@ void WriteRecord(ByteWriter& out, const DocumentPropertiesRecord& record, HostDo
             WriteStyle(content, style);
         writeStrings(content);
     };
-    out.WriteZeros(sizeof(uint32_t));
-    out.Write(CheckedSize(MeasureBytes(writeContent)));
+    out.Write(HostPropertiesPrefix{.size = CheckedSize(MeasureBytes(writeContent))});
     writeContent(out);
 }
 
@@ -90,8 +89,16 @@ void DocumentPropertiesRecord::SerializeForFrame(ByteWriter& out, const HostDocu
 
 ByteView ReadPropertiesBytes(ByteReader& reader)
 {
-    reader.Skip(sizeof(uint32_t));
-    return reader.ReadBytes(reader.Read<uint32_t>());
+    return reader.ReadBytes(reader.Read<HostPropertiesPrefix>().size);
+}
+
+std::optional<HostDocumentProperties> FindPropertiesHeader(ByteView rest)
+{
+    ByteReader reader(rest);
+    if (!reader.Has(sizeof(HostPropertiesPrefix)) ||
+        !reader.Has(sizeof(HostPropertiesPrefix) + uint64_t{reader.Peek<HostPropertiesPrefix>().size}))
+        return std::nullopt;
+    return ReadPropertiesHeader(ReadPropertiesBytes(reader));
 }
 
 std::optional<HostDocumentProperties> ReadPropertiesHeader(ByteView bytes)

@@ -44,6 +44,13 @@ struct HostDocumentHeader {
 };
 static_assert(sizeof(HostDocumentHeader) == 14);
 
+// Starts the properties record; the size counts what follows it.
+struct HostPropertiesPrefix {
+    uint32_t reserved = 0;
+    uint32_t size = 0;
+};
+static_assert(sizeof(HostPropertiesPrefix) == 8);
+
 struct HostDocumentProperties {
     uint16_t headerLength = sizeof(HostDocumentProperties);
     uint16_t reserved1 = 0;

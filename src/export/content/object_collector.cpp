@@ -49,15 +49,6 @@ ObjectPlacement PlacementOf(PageObjectHeader header, PageSetup page, uint16_t bo
     };
 }
 
-std::optional<HostDocumentProperties> LocateFrameProperties(const HostContent& content)
-{
-    ByteReader reader(content.rest);
-    const bool complete =
-        reader.Has(2 * sizeof(uint32_t)) &&
-        reader.Has(2 * sizeof(uint32_t) + uint64_t{ByteReader(content.rest, sizeof(uint32_t)).Read<uint32_t>()});
-    return complete ? ReadPropertiesHeader(ReadPropertiesBytes(reader)) : std::nullopt;
-}
-
 bool IsPageFrame(const PageObjectRecord& record)
 {
     return record.header.kind == HostObjectKind::PageFrame && record.payload.size() > sizeof(HostDocumentHeader) &&
@@ -73,7 +64,7 @@ std::optional<ExportObject> ObjectCollector::FindPageAnchoredFrame(const HostDoc
         return std::nullopt;
     HostContent content = ReadHostContent(record->payload);
     HostDocumentProperties properties =
-        LocateFrameProperties(content).value_or(HostDocumentProperties{.page = {0, 0, 0, 0, 0, 0}});
+        FindPropertiesHeader(content.rest).value_or(HostDocumentProperties{.page = {0, 0, 0, 0, 0, 0}});
     properties.background = document.properties.header.background;
     return ExportObject{PlacementOf(record->header, page, properties.frameBorderWidth),
                         CollectFrame(std::move(content), properties)};
@@ -113,7 +104,7 @@ ExportObject ObjectCollector::CollectObject(HostObjectKind kind, const ObjectPla
                                : ExportObject{placement, CollectOleObject(storage, placement)};
     } else if (kind == HostObjectKind::TextFrame && !inFrame) {
         HostContent content = ReadHostContent(payload);
-        const auto properties = LocateFrameProperties(content);
+        const auto properties = FindPropertiesHeader(content.rest);
         if (!properties)
             RaiseError(ResultCode::InternalFailure);
         return {placement, CollectFrame(std::move(content), *properties)};

@@ -41,7 +41,7 @@ struct PlaceableHeader {
 
     uint32_t key = Key;
     uint16_t handle = 0;
-    HostSides<int16_t> bounds{0, 0, 192, 192};
+    HostSides<int16_t> bounds{0, 0, 192, 192};  // two inches square
     uint16_t unitsPerInch = 96;
     uint32_t reserved = 0;
     uint16_t checksum = 0;

@@ -21,25 +21,30 @@ void WriteStyle(ByteWriter& out, const HostStyleEntry& style)
     out.WriteString(style.name);
 }
 
-void WriteRecord(ByteWriter& out, const DocumentPropertiesRecord& record, HostDocumentProperties header,
-                 std::u16string_view title, std::u16string_view baseLocation)
+HostDocumentProperties WithSizes(HostDocumentProperties header, const DocumentPropertiesRecord& record,
+                                 std::u16string_view title, std::u16string_view baseLocation)
 {
-    const auto writeStrings = [&](ByteWriter& table) { WriteStringList(table, record.strings); };
     header.titleSize = title.empty() ? 0 : StoredSize(title);
     header.baseLocationSize = baseLocation.empty() ? 0 : StoredSize(baseLocation);
     header.styleCount = CheckedCount<int16_t>(record.styles.size());
     header.stringCount = CheckedCount<int16_t>(record.strings.size());
-    header.stringTableSize = CheckedSize(MeasureBytes(writeStrings));
+    header.stringTableSize =
+        CheckedSize(MeasureBytes([&](ByteWriter& table) { WriteStringList(table, record.strings); }));
+    return header;
+}
 
-    const auto writeContent = [&](ByteWriter& content) {
-        content.Write(header);
+void WriteRecord(ByteWriter& out, const DocumentPropertiesRecord& record, const HostDocumentProperties& header,
+                 std::u16string_view title, std::u16string_view baseLocation)
+{
+    const auto writeContent = [&, sized = WithSizes(header, record, title, baseLocation)](ByteWriter& content) {
+        content.Write(sized);
         for (const std::u16string_view text : {title, baseLocation}) {
             if (!text.empty())
                 content.WriteString(text);
         }
         for (const HostStyleEntry& style : record.styles)
             WriteStyle(content, style);
-        writeStrings(content);
+        WriteStringList(content, record.strings);
     };
     out.Write(HostPropertiesPrefix{.size = CheckedSize(MeasureBytes(writeContent))});
     writeContent(out);

@@ -47,6 +47,19 @@ HostSectionFormat ParseSectionFormat(ByteReader record)
     return format;
 }
 
+// The stored contents, with what this format holds.
+uint16_t ContentsOf(const HostSectionFormat& format, bool hasColumns)
+{
+    uint16_t contents = format.fixed.contents;
+    for (const HeaderFooterKind kind : HeaderFooterKinds) {
+        if (format.stories[kind])
+            contents |= static_cast<uint16_t>(HostSectionFixedPart::HasStory << kind);
+    }
+    if (hasColumns && !format.columnWidths.empty())
+        contents |= HostSectionFixedPart::HasColumnWidths | HostSectionFixedPart::HasColumnSpacings;
+    return contents;
+}
+
 }  // namespace
 
 void HostSectionFormat::Write(ByteWriter& out, uint16_t hostVersion) const
@@ -66,12 +79,7 @@ void HostSectionFormat::Write(ByteWriter& out, uint16_t hostVersion) const
 
     HostSectionFixedPart header = fixed;
     header.recordLength = CheckedSize(sizeof header + MeasureBytes(writeRest));
-    for (const HeaderFooterKind kind : HeaderFooterKinds) {
-        if (stories[kind])
-            header.contents |= static_cast<uint16_t>(HostSectionFixedPart::HasStory << kind);
-    }
-    if (hasColumns && !columnWidths.empty())
-        header.contents |= HostSectionFixedPart::HasColumnWidths | HostSectionFixedPart::HasColumnSpacings;
+    header.contents = ContentsOf(*this, hasColumns);
     out.Write(header);
     writeRest(out);
 }

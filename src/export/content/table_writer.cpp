@@ -86,6 +86,9 @@ void ExportTable::PlaceCells(const HostTable& record, const HostTextBlock& block
     }
 }
 
+// The grid has a line at every edge of every row, and a cell spans the columns between its edges:
+//   | A | B     |   edges 0 1 3
+//   | C     | D |   edges 0 2 3   ->  grid 0 1 2 3, on which B and C span two columns each
 void ExportTable::ComputeGrid()
 {
     for (size_t index = 0; index < cells_.size(); ++index) {

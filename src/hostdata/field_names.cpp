@@ -9,7 +9,7 @@ namespace {
 
 // clang-format off
 // By field type.
-constexpr std::u16string_view FieldTypeTable[FieldTypeCount] = {
+constexpr std::u16string_view FieldTypeTable[] = {
     u"", u"", u"", u"REF", u"XE", u"FTNREF", u"SET", u"IF", u"INDEX", u"TC", u"STYLEREF", u"RD", u"SEQ", u"TOC",
     u"INFO", u"TITLE", u"SUBJECT", u"AUTHOR", u"KEYWORDS", u"COMMENTS", u"LASTSAVEDBY", u"CREATEDATE", u"SAVEDATE",
     u"PRINTDATE", u"REVNUM", u"EDITTIME", u"NUMPAGES", u"NUMWORDS", u"NUMCHARS", u"FILENAME", u"TEMPLATE", u"DATE",
@@ -56,6 +56,7 @@ constexpr std::pair<std::u16string_view, HostListKind> NumberFormatNameTable[] =
 
 constexpr std::u16string_view HiddenBookmarkPrefixTable[] = {u"_Hlk", u"_Hlt", u"_Ref", u"_Toc"};
 
+static_assert(std::size(FieldTypeTable) == FieldTypeCount);
 static_assert(std::ranges::is_sorted(FormatSwitchNameTable));
 
 template <typename Value, size_t Count>

@@ -89,7 +89,8 @@ void StyleTable::WriteStyles(DocumentParts& parts, FontTable& fonts, ListRegistr
 
 void StyleTable::WriteStyle(XmlNode styles, uint32_t number, FontTable& fonts, ListRegistry& lists) const
 {
-    const auto& [entry, id, characters, base] = styles_[number - 1];
+    const ExportStyle& style = styles_[number - 1];
+    const auto& [entry, id, characters, base] = style;
     const HostStyleRecord& record = entry->record;
     const bool isParagraph = TypeOf(record.kind) == StyleType::paragraph;
     const uint32_t font = fonts.AddFont(characters.font);  // a character style's face goes into the table too
@@ -106,7 +107,7 @@ void StyleTable::WriteStyle(XmlNode styles, uint32_t number, FontTable& fonts, L
     node.AddChild(ElementToken::qFormat);
 
     if (isParagraph)
-        WriteStyleParagraph(node.AddChild(ElementToken::pPr), styles_[number - 1], font, lists);
+        WriteStyleParagraph(node.AddChild(ElementToken::pPr), style, font, lists);
     WriteRunProperties(node.AddChild(ElementToken::rPr), characters, RunBaseOf(base),
                        isParagraph ? StyleMask::All : record.mask);
 }

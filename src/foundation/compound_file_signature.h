@@ -8,7 +8,8 @@ namespace kvdocx {
 inline bool IsOleCompoundFile(ByteView bytes)
 {
     constexpr size_t HeaderSize = 512;
-    return bytes.size() > HeaderSize && AsChars(bytes).starts_with("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1");
+    constexpr std::string_view Signature = "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1";
+    return bytes.size() > HeaderSize && AsChars(bytes).starts_with(Signature);
 }
 
 }  // namespace kvdocx

@@ -3,11 +3,20 @@
 #include "foundation/text.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace kvdocx {
 namespace {
 
+// A character beyond the first plane is a pair of surrogates, each carrying ten of its bits.
 constexpr char32_t FirstSupplementary = 0x10000;
+constexpr int SurrogateBits = 10;
+constexpr char32_t SurrogatePayload = (1U << SurrogateBits) - 1;
+
+// UTF-8 continues a character with bytes 10xxxxxx.
+constexpr int ContinuationBits = 6;
+constexpr char32_t ContinuationMark = 0x80;
+constexpr char32_t ContinuationPayload = (1U << ContinuationBits) - 1;
 
 // Bytes 0x80 to 0x9F; all others are their own code.
 constexpr uint8_t Cp1252TableStart = 0x80;
@@ -26,7 +35,7 @@ char32_t TakeCodePoint(std::u16string_view& text)
     if (IsHighSurrogate(first) && !text.empty() && IsLowSurrogate(text.front())) {
         const char16_t second = text.front();
         text.remove_prefix(1);
-        return FirstSupplementary + ((first & 0x3FF) << 10 | (second & 0x3FF));
+        return FirstSupplementary + ((first & SurrogatePayload) << SurrogateBits | (second & SurrogatePayload));
     }
     return IsHighSurrogate(first) || IsLowSurrogate(first) ? ReplacementCharacter : first;
 }
@@ -35,9 +44,9 @@ void AppendUtf8(std::string& output, char32_t character)
 {
     constexpr char32_t LeadBits[] = {0x00, 0xC0, 0xE0, 0xF0};
     const int trailing = (character >= 0x80) + (character >= 0x800) + (character >= FirstSupplementary);
-    output += static_cast<char>(LeadBits[trailing] | character >> (6 * trailing));
+    output += static_cast<char>(LeadBits[trailing] | character >> (ContinuationBits * trailing));
     for (int i = trailing - 1; i >= 0; --i)
-        output += static_cast<char>(0x80 | (character >> (6 * i) & 0x3F));
+        output += static_cast<char>(ContinuationMark | (character >> (ContinuationBits * i) & ContinuationPayload));
 }
 
 std::string ToUtf8(std::u16string_view text)
@@ -52,17 +61,17 @@ char16_t* DecodeUtf8(std::string_view input, char16_t* output)
 {
     for (size_t i = 0; i < input.size();) {
         const auto lead = static_cast<uint8_t>(input[i++]);
-        if (lead < 0x80) {
+        if (lead < ContinuationMark) {
             *output++ = lead;
             continue;
         }
         const int length = std::countl_one(lead);
         char32_t character = lead & (0x7F >> length);
         for (int k = 1; k < length && i < input.size(); ++k)
-            character = character << 6 | (input[i++] & 0x3F);
+            character = character << ContinuationBits | (input[i++] & ContinuationPayload);
         if (character >= FirstSupplementary) {
-            *output++ = static_cast<char16_t>(0xD800 | (character - FirstSupplementary) >> 10);
-            character = 0xDC00 | (character & 0x3FF);
+            *output++ = static_cast<char16_t>(FirstHighSurrogate | (character - FirstSupplementary) >> SurrogateBits);
+            character = FirstLowSurrogate | (character & SurrogatePayload);
         }
         *output++ = static_cast<char16_t>(character);
     }

@@ -98,24 +98,28 @@ std::optional<Attribute> SaxDispatcher::NextAttribute()
     return AttributeAt(attributeCursor_);
 }
 
-std::optional<std::u16string_view> SaxDispatcher::FindAttribute(AttributeToken token) const
+// The value of the first attribute of the element that is accepted.
+std::optional<std::u16string_view> SaxDispatcher::FindAttributeWhere(const auto& accept) const
 {
     size_t event = NextEvent(start_);
     while (const auto attribute = AttributeAt(event)) {
-        if (attribute->token == token)
+        if (accept(*attribute))
             return attribute->value;
     }
     return std::nullopt;
 }
 
+std::optional<std::u16string_view> SaxDispatcher::FindAttribute(AttributeToken token) const
+{
+    return FindAttributeWhere([token](const Attribute& attribute) { return attribute.token == token; });
+}
+
 std::u16string_view SaxDispatcher::ReadRelationshipId(AttributeToken token) const
 {
-    size_t event = NextEvent(start_);
-    while (const auto attribute = AttributeAt(event)) {
-        if (attribute->token == token && attribute->space == NamespaceId::Relationships)
-            return attribute->value;
-    }
-    return {};
+    return FindAttributeWhere([token](const Attribute& attribute) {
+               return attribute.token == token && attribute.space == NamespaceId::Relationships;
+           })
+        .value_or(u"");
 }
 
 std::optional<int32_t> SaxDispatcher::ReadInt(AttributeToken token) const

@@ -72,6 +72,7 @@ private:
     };
 
     std::optional<Attribute> AttributeAt(size_t& event) const;
+    std::optional<std::u16string_view> FindAttributeWhere(const auto& accept) const;
     size_t StartElement(size_t event);
     void EndElement();
     void DeliverText(size_t first, size_t end) const;

@@ -68,14 +68,6 @@ std::u16string ReplaceAll(std::u16string_view text, char16_t from, std::u16strin
     return result;
 }
 
-bool SkipPrefix(std::u16string_view& text, std::u16string_view prefix)
-{
-    if (!text.starts_with(prefix))
-        return false;
-    text.remove_prefix(prefix.size());
-    return true;
-}
-
 std::u16string_view TakeUntil(std::u16string_view& text, char16_t delimiter)
 {
     const std::u16string_view taken = text.substr(0, text.find(delimiter));

@@ -1,8 +1,9 @@
-// Small operations on UTF-16 text.
+// Small operations on text, which is UTF-16 but where it says otherwise.
 #pragma once
 
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 
 namespace kvdocx {
@@ -27,14 +28,18 @@ constexpr bool IsAsciiLetter(char16_t c)
     return IsAsciiLower(c) || IsAsciiUpper(c);
 }
 
+constexpr char16_t FirstHighSurrogate = 0xD800;
+constexpr char16_t FirstLowSurrogate = 0xDC00;
+constexpr char16_t LastLowSurrogate = 0xDFFF;
+
 constexpr bool IsHighSurrogate(char16_t c)
 {
-    return c >= 0xD800 && c <= 0xDBFF;
+    return c >= FirstHighSurrogate && c < FirstLowSurrogate;
 }
 
 constexpr bool IsLowSurrogate(char16_t c)
 {
-    return c >= 0xDC00 && c <= 0xDFFF;
+    return c >= FirstLowSurrogate && c <= LastLowSurrogate;
 }
 
 std::u16string ToUpperAscii(std::u16string_view text);
@@ -47,8 +52,15 @@ std::u16string_view CutText(std::u16string_view text, size_t length);
 void ReplaceChar(std::u16string& text, char16_t from, char16_t to);
 std::u16string ReplaceAll(std::u16string_view text, char16_t from, std::u16string_view to);
 
-// For parsers that eat their text from the front.
-bool SkipPrefix(std::u16string_view& text, std::u16string_view prefix);
+// For parsers that eat their text from the front, in UTF-16 or in UTF-8.
+template <typename Char>
+bool SkipPrefix(std::basic_string_view<Char>& text, std::type_identity_t<std::basic_string_view<Char>> prefix)
+{
+    if (!text.starts_with(prefix))
+        return false;
+    text.remove_prefix(prefix.size());
+    return true;
+}
 
 std::u16string_view TakeWhile(std::u16string_view& text, const auto& accept)
 {

@@ -23,12 +23,14 @@ public:
 private:
     static constexpr Token Empty{-1};
     static constexpr size_t SlotCount = 2048;
+    static constexpr size_t HashMultiplier = 31;
+    static_assert(NamesOf(Token{}).size() < SlotCount);
 
     constexpr size_t SlotOf(std::string_view name) const
     {
         size_t slot = 0;
         for (const char c : name)
-            slot = slot * 31 + static_cast<uint8_t>(c);
+            slot = slot * HashMultiplier + static_cast<uint8_t>(c);
         while (slots_[slot % SlotCount] != Empty && NameOf(slots_[slot % SlotCount]) != name)
             ++slot;
         return slot % SlotCount;

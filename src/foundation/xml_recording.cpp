@@ -6,6 +6,7 @@
 #include "platform/large_buffer.h"
 #include "platform/module.h"
 
+#include <cstring>
 #include <exception>
 #include <expat.h>
 #include <memory>

@@ -2,14 +2,19 @@
 
 #include "foundation/encodings.h"
 #include "foundation/narrow.h"
+#include "foundation/text.h"
 
 #include <charconv>
+#include <limits>
 
 namespace kvdocx {
 namespace {
 
 constexpr std::string_view Declaration = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n";
 constexpr size_t MaxIndentation = 254;
+
+// One bit for each namespace, in the words that say which are declared.
+static_assert(std::size(NamespaceTable) <= std::numeric_limits<uint32_t>::digits);
 
 uint32_t BitOf(NamespaceId space)
 {
@@ -58,13 +63,6 @@ void AppendAttribute(Utf8Buffer& output, std::string_view prefix, std::string_vi
     output.Append('"');
 }
 
-bool Skip(std::string_view& text, std::string_view start)
-{
-    const bool found = text.starts_with(start);
-    text.remove_prefix(found ? start.size() : 0);
-    return found;
-}
-
 // The attribute of this name among those already written, from its blank to its closing quote; empty when there is
 // none.
 std::string_view FindWrittenAttribute(std::string_view attributes, std::string_view prefix, std::string_view name)
@@ -72,7 +70,8 @@ std::string_view FindWrittenAttribute(std::string_view attributes, std::string_v
     while (!attributes.empty()) {
         const std::string_view attribute = attributes.substr(0, attributes.find('"', attributes.find('"') + 1) + 1);
         std::string_view rest = attribute.substr(1);
-        if ((prefix.empty() || (Skip(rest, prefix) && Skip(rest, ":"))) && Skip(rest, name) && Skip(rest, "="))
+        if ((prefix.empty() || (SkipPrefix(rest, prefix) && SkipPrefix(rest, ":"))) && SkipPrefix(rest, name) &&
+            SkipPrefix(rest, "="))
             return attribute;
         attributes.remove_prefix(attribute.size());
     }

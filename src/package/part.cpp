@@ -13,6 +13,7 @@ namespace {
 
 constexpr int RawDeflateWindow = -MAX_WBITS;
 constexpr int DeflateMemoryLevel = 8;
+constexpr size_t DeflatePieceSize = 16 * 1024;
 
 // Deflate cannot expand by more than this.
 constexpr uint64_t MaxInflateRatio = 1032;
@@ -141,7 +142,7 @@ try {
 
     SetInput(*deflater_, input);
     do {
-        uint8_t piece[16 * 1024];
+        uint8_t piece[DeflatePieceSize];
         deflater_->next_out = piece;
         deflater_->avail_out = sizeof piece;
         if (deflate(deflater_.get(), flush) == Z_STREAM_ERROR)

@@ -9,10 +9,12 @@ namespace kvdocx {
 namespace {
 
 constexpr std::u16string_view UncStart = u"\\\\";
+constexpr size_t DriveLength = std::u16string_view(u"C:").size();
+constexpr size_t EscapeDigits = 2;
 
 bool StartsWithDrive(std::u16string_view text, std::u16string_view colons = u":")
 {
-    return text.size() >= 2 && IsAsciiLetter(text[0]) && colons.find(text[1]) != std::u16string_view::npos;
+    return text.size() >= DriveLength && IsAsciiLetter(text[0]) && colons.find(text[1]) != std::u16string_view::npos;
 }
 
 bool HasFileScheme(const UriParts& parts)
@@ -28,7 +30,7 @@ std::u16string WithSlashes(std::u16string_view text)
 // What follows "C:" and its separator, which may be missing.
 std::u16string PathAfterDrive(std::u16string_view text)
 {
-    const std::u16string path = WithSlashes(text.substr(2));
+    const std::u16string path = WithSlashes(text.substr(DriveLength));
     return path.substr(path.starts_with(u'/') ? 1 : 0);
 }
 
@@ -152,9 +154,9 @@ std::u16string PercentDecode(std::u16string_view text)
     std::u16string result;
     for (size_t i = 0; i < text.size(); ++i) {
         // A NUL would cut the text short for the host, so %00 stays.
-        const uint32_t code = text[i] == u'%' ? ParseHexDigits(text.substr(i + 1), 2).value_or(0) : 0;
+        const uint32_t code = text[i] == u'%' ? ParseHexDigits(text.substr(i + 1), EscapeDigits).value_or(0) : 0;
         result += code != 0 ? static_cast<char16_t>(code) : text[i];
-        i += code != 0 ? 2 : 0;
+        i += code != 0 ? EscapeDigits : 0;
     }
     return result;
 }

@@ -111,6 +111,7 @@ const Part* ZipPackage::GetPart(std::u16string_view name) const
 bool ZipPackage::AddPart(std::u16string_view partName, Part part)
 {
     const std::string name = EntryName(partName);
+    // The name is written twice, after the local header and after the central one.
     archiveSize_ +=
         sizeof(LocalFileHeader) + sizeof(CentralDirectoryHeader) + 2 * name.size() + part.StoredData().size();
     if (name.empty() || name.size() > UINT16_MAX || parts_.size() == UINT16_MAX || archiveSize_ > UINT32_MAX)

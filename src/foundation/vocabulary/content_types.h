@@ -145,6 +145,7 @@ KV_SPELLED_VOCABULARY(RelationshipType, RelationshipTypeTable, KV_RELATIONSHIP_T
 
 inline constexpr std::string_view OoxmlRoot = "http://schemas.openxmlformats.org/";
 
+// The image types sort after all the others.
 constexpr bool IsPictureFormat(ContentType type)
 {
     return type >= ContentType::Gif;

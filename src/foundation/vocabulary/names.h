@@ -64,6 +64,7 @@ KV_VOCABULARY(AttributeToken, AttributeNames,
 // No token has this value.
 constexpr ElementToken UnknownElement{-1};
 
+// Tokens are numbers that the tables fix; these two show that an edit of a list has not moved them.
 static_assert(static_cast<int>(ElementToken::txbxContent) == 318 && static_cast<int>(AttributeToken::val) == 226);
 
 }  // namespace kvdocx

@@ -41,6 +41,7 @@ constexpr NamespaceId NoNamespace{-2};
 
 #define KV_PREFIX(enumerator, uri, prefix) prefix,
 inline constexpr std::string_view NamespacePrefixes[] = {KV_NAMESPACES(KV_PREFIX)};
+#undef KV_PREFIX
 
 constexpr std::string_view PrefixOf(NamespaceId id)
 {

@@ -161,24 +161,29 @@ XmlNode XmlRootNode::CreateRootElement(NamespaceId space, ElementToken token,
     return {*this, 0};
 }
 
+// An element's attributes are one span, which can grow only at the end of the characters.
 void XmlRootNode::SetAttribute(Element& element, std::string_view prefix, std::string_view name, const XmlValue& value)
 {
-    // An element's attributes are one span, which can grow only at the end of the characters.
     Span& span = element.attributes;
     const std::string_view earlier = FindWrittenAttribute(View(span), prefix, name);
-    if (span.start == span.end) {
+    if (span.start == span.end)
         span.start = characters_.Size();
-    } else if (span.end != characters_.Size() || !earlier.empty()) {
-        std::string kept(View(span));
-        const size_t place = earlier.empty() ? kept.size() : static_cast<size_t>(earlier.data() - View(span).data());
-        span.start = characters_.Size();
-        characters_.Append(std::string_view(kept).substr(0, place));
-        AppendAttribute(characters_, prefix, name, value);
-        characters_.Append(std::string_view(kept).substr(place + earlier.size()));
-        span.end = characters_.Size();
-        return;
-    }
+    else if (span.end != characters_.Size() || !earlier.empty())
+        return MoveAttributesToEnd(span, earlier, prefix, name, value);
     AppendAttribute(characters_, prefix, name, value);
+    span.end = characters_.Size();
+}
+
+// Copies the span to the end of the characters, with the new attribute in place of the earlier one or after the others.
+void XmlRootNode::MoveAttributesToEnd(Span& span, std::string_view earlier, std::string_view prefix,
+                                      std::string_view name, const XmlValue& value)
+{
+    const std::string kept(View(span));
+    const size_t place = earlier.empty() ? kept.size() : static_cast<size_t>(earlier.data() - View(span).data());
+    span.start = characters_.Size();
+    characters_.Append(std::string_view(kept).substr(0, place));
+    AppendAttribute(characters_, prefix, name, value);
+    characters_.Append(std::string_view(kept).substr(place + earlier.size()));
     span.end = characters_.Size();
 }
 

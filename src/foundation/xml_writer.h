@@ -101,6 +101,8 @@ private:
 
     std::string_view View(Span span) const { return characters_.View().substr(span.start, span.end - span.start); }
     void SetAttribute(Element& element, std::string_view prefix, std::string_view name, const XmlValue& value);
+    void MoveAttributesToEnd(Span& span, std::string_view earlier, std::string_view prefix, std::string_view name,
+                             const XmlValue& value);
     void SaveUpToEndOf(std::optional<uint32_t> last);
     void SaveStart(uint32_t index, uint32_t declared);
     void SaveEnd();

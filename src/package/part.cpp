@@ -139,7 +139,19 @@ try {
         return ZipResult::ZipNoMemory;
     if (const ZipResult result = deflater_ ? ZipResult::ZipOk : StartDeflate(); result != ZipResult::ZipOk)
         return result;
+    if (const ZipResult result = Compress(input, flush); result != ZipResult::ZipOk)
+        return result;
+    central_.entry.crc = Crc32(input, central_.entry.crc);
+    central_.entry.compressedSize = static_cast<uint32_t>(owned_.size());
+    central_.entry.uncompressedSize += static_cast<uint32_t>(input.size());
+    return ZipResult::ZipOk;
+} catch (const std::bad_alloc&) {
+    return ZipResult::ZipNoMemory;
+}
 
+// Appends all that the deflater gives for the input to the stored data.
+ZipResult Part::Compress(ByteView input, int flush)
+{
     SetInput(*deflater_, input);
     do {
         uint8_t piece[DeflatePieceSize];
@@ -149,13 +161,7 @@ try {
             return ZipResult::ZipStreamError;
         owned_.insert(owned_.end(), piece, deflater_->next_out);
     } while (deflater_->avail_out == 0);
-
-    central_.entry.crc = Crc32(input, central_.entry.crc);
-    central_.entry.compressedSize = static_cast<uint32_t>(owned_.size());
-    central_.entry.uncompressedSize += static_cast<uint32_t>(input.size());
     return ZipResult::ZipOk;
-} catch (const std::bad_alloc&) {
-    return ZipResult::ZipNoMemory;
 }
 
 }  // namespace kvdocx

@@ -38,6 +38,7 @@ private:
     ZipResult Inflate(std::span<uint8_t> output) const;
     ZipResult StartDeflate();
     ZipResult Deflate(ByteView input, int flush);
+    ZipResult Compress(ByteView input, int flush);
 
     CentralDirectoryHeader central_;
     uint32_t crc_ = 0;

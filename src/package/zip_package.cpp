@@ -31,31 +31,47 @@ public:
     }
 
 private:
+    static uint64_t DirectoryEnd(const EndOfCentralDirectoryRecord& end)
+    {
+        return uint64_t{end.directoryOffset} + end.directorySize;
+    }
+
     std::optional<Directory> ReadDirectory(size_t endOffset)
     {
         const auto end = ByteReader(archive_, endOffset).Read<EndOfCentralDirectoryRecord>();
-        const uint64_t directoryEnd = uint64_t{end.directoryOffset} + end.directorySize;
         if (end.disk != 0 || end.directoryDisk != 0 || end.totalEntries == 0 || end.directorySize >= endOffset ||
-            end.directoryOffset >= endOffset || directoryEnd > endOffset)
+            end.directoryOffset >= endOffset || DirectoryEnd(end) > endOffset)
             return std::nullopt;
 
         Directory directory;
         for (uint64_t offset = end.directoryOffset; directory.size() < end.totalEntries;) {
             if (HasSignature(archive_, offset, DigitalSignatureRecord))
                 break;
-            if (entryBudget_ == 0 || offset + sizeof(CentralDirectoryHeader) > directoryEnd)
+            const auto header = ReadHeader(offset, end, endOffset);
+            if (!header)
                 return std::nullopt;
-            --entryBudget_;
-            const auto header = ByteReader(archive_, offset).Read<CentralDirectoryHeader>();
-            offset += sizeof header + header.entry.nameLength + header.entry.extraLength + header.commentLength;
-            const uint32_t local = header.localHeaderOffset;
-            if (header.signature != CentralDirectoryHeader::Signature || offset > directoryEnd || local >= endOffset ||
-                (local >= end.directoryOffset && local <= directoryEnd) ||
-                !HasSignature(archive_, local, LocalFileHeader::Signature))
-                return std::nullopt;
-            directory.push_back(header);
+            directory.push_back(*header);
         }
         return directory;
+    }
+
+    // The header at the offset, which moves past it, when it lies within the directory and names a local header
+    // outside it.
+    std::optional<CentralDirectoryHeader> ReadHeader(uint64_t& offset, const EndOfCentralDirectoryRecord& end,
+                                                     size_t endOffset)
+    {
+        const uint64_t directoryEnd = DirectoryEnd(end);
+        if (entryBudget_ == 0 || offset + sizeof(CentralDirectoryHeader) > directoryEnd)
+            return std::nullopt;
+        --entryBudget_;
+        const auto header = ByteReader(archive_, offset).Read<CentralDirectoryHeader>();
+        offset += sizeof header + header.entry.nameLength + header.entry.extraLength + header.commentLength;
+        const uint32_t local = header.localHeaderOffset;
+        if (header.signature != CentralDirectoryHeader::Signature || offset > directoryEnd || local >= endOffset ||
+            (local >= end.directoryOffset && local <= directoryEnd) ||
+            !HasSignature(archive_, local, LocalFileHeader::Signature))
+            return std::nullopt;
+        return header;
     }
 
     ByteView archive_;

@@ -1,6 +1,7 @@
 #include "package/zip_package.h"
 
 #include "foundation/encodings.h"
+#include "foundation/text.h"
 
 namespace kvdocx {
 namespace {
@@ -120,8 +121,7 @@ void ZipPackage::ReadEntry(ByteReader reader, const CentralDirectoryHeader& cent
 
 const Part* ZipPackage::GetPart(std::u16string_view name) const
 {
-    const auto found = parts_.find(EntryName(name));
-    return found == parts_.end() ? nullptr : &found->second;
+    return FindIn(parts_, EntryName(name));
 }
 
 bool ZipPackage::AddPart(std::u16string_view partName, Part part)

@@ -214,20 +214,24 @@ void XmlRootNode::SaveUpToEndOf(std::optional<uint32_t> last)
         open_.back().nextChild = elements_[open_.back().index].firstChild;
     }
     while (!open_.empty()) {
-        OpenElement& parent = open_.back();
-        const uint32_t child = parent.nextChild;
-        if (child != None) {
-            parent.nextChild = elements_[child].nextSibling;
-            parent.endsInChild = !elements_[child].discarded;
-            if (parent.endsInChild) {
-                Indent();
-                SaveStart(child, parent.declared);
-            }
-        } else if (parent.index == last) {
+        if (open_.back().nextChild != None)
+            SaveNextChild();
+        else if (open_.back().index == last)
             return;
-        } else {
+        else
             SaveEnd();
-        }
+    }
+}
+
+void XmlRootNode::SaveNextChild()
+{
+    OpenElement& parent = open_.back();
+    const uint32_t child = parent.nextChild;
+    parent.nextChild = elements_[child].nextSibling;
+    parent.endsInChild = !elements_[child].discarded;
+    if (parent.endsInChild) {
+        Indent();
+        SaveStart(child, parent.declared);
     }
 }
 

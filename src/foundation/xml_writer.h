@@ -104,6 +104,7 @@ private:
     void MoveAttributesToEnd(Span& span, std::string_view earlier, std::string_view prefix, std::string_view name,
                              const XmlValue& value);
     void SaveUpToEndOf(std::optional<uint32_t> last);
+    void SaveNextChild();
     void SaveStart(uint32_t index, uint32_t declared);
     void SaveEnd();
     void Indent();

@@ -13,7 +13,11 @@ constexpr char32_t FirstSupplementary = 0x10000;
 constexpr int SurrogateBits = 10;
 constexpr char32_t SurrogatePayload = (1U << SurrogateBits) - 1;
 
-// UTF-8 continues a character with bytes 10xxxxxx.
+// UTF-8 gives a character one byte below U+0080, two below U+0800, three in the rest of the first plane and four
+// beyond it. A lead byte of n ones and a zero keeps 7 - n bits, and bytes 10xxxxxx continue the character.
+constexpr char32_t FirstOfTwoBytes = 0x80;
+constexpr char32_t FirstOfThreeBytes = 0x800;
+constexpr uint8_t LeadPayload = 0x7F;
 constexpr int ContinuationBits = 6;
 constexpr char32_t ContinuationMark = 0x80;
 constexpr char32_t ContinuationPayload = (1U << ContinuationBits) - 1;
@@ -43,7 +47,8 @@ char32_t TakeCodePoint(std::u16string_view& text)
 void AppendUtf8(std::string& output, char32_t character)
 {
     constexpr char32_t LeadBits[] = {0x00, 0xC0, 0xE0, 0xF0};
-    const int trailing = (character >= 0x80) + (character >= 0x800) + (character >= FirstSupplementary);
+    const int trailing =
+        (character >= FirstOfTwoBytes) + (character >= FirstOfThreeBytes) + (character >= FirstSupplementary);
     output += static_cast<char>(LeadBits[trailing] | character >> (ContinuationBits * trailing));
     for (int i = trailing - 1; i >= 0; --i)
         output += static_cast<char>(ContinuationMark | (character >> (ContinuationBits * i) & ContinuationPayload));
@@ -61,12 +66,12 @@ char16_t* DecodeUtf8(std::string_view input, char16_t* output)
 {
     for (size_t i = 0; i < input.size();) {
         const auto lead = static_cast<uint8_t>(input[i++]);
-        if (lead < ContinuationMark) {
+        if (lead < FirstOfTwoBytes) {
             *output++ = lead;
             continue;
         }
         const int length = std::countl_one(lead);
-        char32_t character = lead & (0x7F >> length);
+        char32_t character = lead & (LeadPayload >> length);
         for (int k = 1; k < length && i < input.size(); ++k)
             character = character << ContinuationBits | (input[i++] & ContinuationPayload);
         if (character >= FirstSupplementary) {

@@ -189,7 +189,7 @@ private:
     void SetLength(size_t event, size_t length)
     {
         units_[event + XmlRecording::LengthField] = static_cast<char16_t>(length);
-        units_[event + XmlRecording::LengthField + 1] = static_cast<char16_t>(length >> 16);
+        units_[event + XmlRecording::LengthHighField] = static_cast<char16_t>(length >> XmlRecording::UnitBits);
     }
 
     char16_t* Room(size_t count)

@@ -6,6 +6,8 @@
 #include "foundation/vocabulary/namespaces.h"
 #include "platform/byte_reader.h"
 
+#include <limits>
+
 namespace kvdocx {
 
 // The events lie back to back in 16-bit units; a length takes two, the low half first.
@@ -16,14 +18,15 @@ namespace kvdocx {
 // Every Start has its End, so that any element is a recording by itself.
 struct XmlRecording {
     enum class Event : char16_t { Start, Attribute, Text, End };
-    enum Field : size_t { EventField, NamespaceField, TokenField, LengthField, HeaderLength = LengthField + 2 };
+    enum Field : size_t { EventField, NamespaceField, TokenField, LengthField, LengthHighField, HeaderLength };
+    static constexpr int UnitBits = std::numeric_limits<char16_t>::digits;
 
     std::u16string units;
 
     Event EventAt(size_t event) const { return static_cast<Event>(units[event]); }
     uint32_t LengthAt(size_t event) const
     {
-        return units[event + LengthField] | uint32_t{units[event + LengthField + 1]} << 16;
+        return units[event + LengthField] | uint32_t{units[event + LengthHighField]} << UnitBits;
     }
     NamespaceId NamespaceAt(size_t event) const { return static_cast<NamespaceId>(units[event + NamespaceField]); }
     template <Vocabulary Token>

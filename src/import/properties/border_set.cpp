@@ -32,15 +32,4 @@ Border ReadBorderAttributes(SaxDispatcher& sax)
             sax.ReadInt(AttributeToken::sz).value_or(0)};
 }
 
-uint16_t BorderWidthToTwips(const Border& border)
-{
-    constexpr uint16_t LineWithoutSize = 15;
-    if (!border.IsVisible())
-        return 0;
-    const uint16_t lines = border.style == BorderStyle::triple ? 3 : border.style == BorderStyle::double_ ? 2 : 1;
-    if (border.size == 0)
-        return lines * LineWithoutSize;
-    return border.WidthOfLines(border.style == BorderStyle::thick ? 2 : lines);
-}
-
 }  // namespace kvdocx

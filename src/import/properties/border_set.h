@@ -25,7 +25,5 @@ using BorderTokens = std::array<std::optional<Border>, SideCount>;
 
 std::optional<Side> SideOf(ElementToken token);
 Border ReadBorderAttributes(SaxDispatcher& sax);
-// As a cell shows it.
-uint16_t BorderWidthToTwips(const Border& border);
 
 }  // namespace kvdocx

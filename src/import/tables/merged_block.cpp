@@ -156,33 +156,37 @@ std::vector<MergedBlock::Segment> MergedBlock::FinalSegments() const
     return combined;
 }
 
+// A merged cell is the first row's, with the bottom border of the last row's. The other cells go into tables.
+void MergedBlock::MoveCells(const Row& row, bool isFirst, std::span<const Segment> segments, ImportTableRow& rebuilt)
+{
+    std::optional<size_t> previous;
+    for (size_t index = 0; index < row.keys.size(); ++index) {
+        const auto after = std::ranges::upper_bound(segments, row.keys[index], {}, &Segment::left);
+        const auto segment = static_cast<size_t>(after - segments.begin() - 1);
+        ImportTableCell& holder = rebuilt.cells.at(segment);
+        ImportTableCell& cell = row.row->cells[index];
+        if (!segments[segment].merged) {
+            AddToNestedTable(holder, std::move(cell), std::exchange(previous, segment) != segment);
+        } else if (isFirst) {
+            holder = {.text = cell.text,
+                      .nested = std::move(cell.nested),
+                      .format = cell.format,
+                      .left = holder.left,
+                      .width = holder.width};
+        } else {
+            holder.format.borders.bottom = cell.format.borders.bottom;
+        }
+    }
+}
+
 ImportTableRow MergedBlock::Rebuild()
 {
     const std::vector<Segment> segments = FinalSegments();
     ImportTableRow rebuilt;
     for (const Segment& segment : segments)
         rebuilt.cells.push_back({.left = segment.left, .width = segment.right - segment.left});
-
-    for (const Row& row : rows_) {
-        std::optional<size_t> previous;
-        for (size_t index = 0; index < row.keys.size(); ++index) {
-            const auto after = std::ranges::upper_bound(segments, row.keys[index], {}, &Segment::left);
-            const auto segment = static_cast<size_t>(after - segments.begin() - 1);
-            ImportTableCell& holder = rebuilt.cells.at(segment);
-            ImportTableCell& cell = row.row->cells[index];
-            if (!segments[segment].merged) {
-                AddToNestedTable(holder, std::move(cell), std::exchange(previous, segment) != segment);
-            } else if (&row == &rows_.front()) {
-                holder = {.text = cell.text,
-                          .nested = std::move(cell.nested),
-                          .format = cell.format,
-                          .left = holder.left,
-                          .width = holder.width};
-            } else {
-                holder.format.borders.bottom = cell.format.borders.bottom;
-            }
-        }
-    }
+    for (const Row& row : rows_)
+        MoveCells(row, &row == &rows_.front(), segments, rebuilt);
     std::erase_if(rebuilt.cells,
                   [](const ImportTableCell& cell) { return cell.text.first == 0 && cell.nested.empty(); });
     return rebuilt;

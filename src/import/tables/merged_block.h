@@ -35,6 +35,7 @@ private:
     std::vector<Segment> MapRow(Row& row) const;
     bool HasMergedSegment() const { return std::ranges::any_of(segments_, &Segment::merged); }
     std::vector<Segment> FinalSegments() const;
+    static void MoveCells(const Row& row, bool isFirst, std::span<const Segment> segments, ImportTableRow& rebuilt);
 
     std::vector<Segment> segments_;  // side by side
     std::vector<Row> rows_;

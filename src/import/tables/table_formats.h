@@ -1,7 +1,6 @@
-// The formatting in force for a table, a row and a cell, and the host's cell format that comes of it.
+// The formatting in force for a table, a row and a cell, as the table's style and its properties combine.
 #pragma once
 
-#include "hostdata/format_records.h"
 #include "import/styles/style_sheet.h"
 
 #include <bitset>
@@ -16,6 +15,12 @@ constexpr TableStyleCondition TableConditionTable[] = {
     TableStyleCondition::neCell,    TableStyleCondition::swCell,    TableStyleCondition::seCell,
 };
 
+// Null when there is no style, or it has no format for the condition.
+inline const TableStyleTokens* FindConditionalFormat(const StyleRecord* style, TableStyleCondition condition)
+{
+    return style ? FindIn(style->conditions, condition) : nullptr;
+}
+
 class ConditionFlags {
 public:
     bool Has(TableStyleCondition condition) const { return bits_[static_cast<size_t>(condition)]; }
@@ -25,7 +30,7 @@ public:
     void ForEachIn(const StyleRecord* style, const auto& visit) const
     {
         for (const TableStyleCondition condition : TableConditionTable) {
-            if (const auto* tokens = style && Has(condition) ? FindIn(style->conditions, condition) : nullptr)
+            if (const auto* tokens = Has(condition) ? FindConditionalFormat(style, condition) : nullptr)
                 visit(condition, *tokens);
         }
     }
@@ -33,6 +38,9 @@ public:
 private:
     std::bitset<TableStyleConditionNames.size()> bits_;
 };
+
+// Left and right, in twips.
+constexpr int32_t DefaultCellMargin = 108;
 
 struct TableFormat {
     enum Look : uint32_t {
@@ -51,7 +59,7 @@ struct TableFormat {
     Justification alignment = Justification::left;
     WidthValue width;
     BorderSet borders;
-    CellMargins cellMargins{0, 108, 0, 108};
+    CellMargins cellMargins{0, DefaultCellMargin, 0, DefaultCellMargin};
     Shading shading;
 
     bool Has(Look flag) const { return (look & flag) != 0; }
@@ -84,14 +92,5 @@ struct CellPropertySet {
     // All but the borders, whose meaning depends on where they were stated.
     void ApplyCellStream(const CellTokenStream& tokens);
 };
-
-// By side: whether the cell touches that edge of its table, and of its band.
-struct CellPlace {
-    std::array<bool, OuterSideCount> atTableEdge{};
-    std::array<bool, OuterSideCount> atBandEdge{};
-};
-
-HostCellFormat BuildHostCellFormat(const CellPropertySet& cell, const RowFormat& row, const CellPlace& place,
-                                   const StyleRecord* style);
 
 }  // namespace kvdocx

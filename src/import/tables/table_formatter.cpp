@@ -4,17 +4,27 @@ namespace kvdocx {
 
 using enum TableStyleCondition;
 
-void TableFormatter::Band::Advance(int32_t size)
+void TableFormatter::Band::Advance(int32_t size, ConditionFlags& conditions)
 {
-    if (++count > size)
-        *this = {!isSecond, 1};
+    if (++count > size) {
+        isSecond = !isSecond;
+        count = 1;
+    }
+    conditions.Set(isSecond ? second : first);
+}
+
+void TableFormatter::Band::Leave(ConditionFlags& conditions)
+{
+    count = 0;
+    conditions.Set(first, false);
+    conditions.Set(second, false);
 }
 
 std::array<const TableStyleTokens*, 2> TableFormatter::WholeTableTokens() const
 {
     static const TableStyleTokens none;
     const auto find = [this](TableStyleCondition condition) {
-        const TableStyleTokens* tokens = style_ ? FindIn(style_->conditions, condition) : nullptr;
+        const TableStyleTokens* tokens = FindConditionalFormat(style_, condition);
         return tokens ? tokens : &none;
     };
     return {find(UnconditionalFormat), find(wholeTable)};
@@ -33,10 +43,10 @@ TextProperties TableFormatter::SetTableStyle(const StyleRecord& style)
 
 bool TableFormatter::StyleFormats(std::initializer_list<TableStyleCondition> conditions) const
 {
-    return style_ && std::ranges::any_of(conditions, [this](TableStyleCondition condition) {
-               const TableStyleTokens* tokens = FindIn(style_->conditions, condition);
-               return tokens && tokens->FormatsCells();
-           });
+    return std::ranges::any_of(conditions, [this](TableStyleCondition condition) {
+        const TableStyleTokens* tokens = FindConditionalFormat(style_, condition);
+        return tokens && tokens->FormatsCells();
+    });
 }
 
 void TableFormatter::StartRow(bool first, bool last)
@@ -49,30 +59,24 @@ void TableFormatter::StartRow(bool first, bool last)
         row_.alignment = table_.alignment;
     place_.atTableEdge[TopSide] = first;
     place_.atTableEdge[BottomSide] = last;
-    columnBand_ = {};
-
-    if (!row_.Has(TableFormat::NoHorizontalBands)) {
-        rowBand_.Advance(row_.rowBandSize);
-        row_.conditions.Set(rowBand_.isSecond ? band2Horz : band1Horz);
-    }
-    row_.conditions.Set(firstRow, first && row_.Has(TableFormat::FirstRow));
-    row_.conditions.Set(lastRow, last && row_.Has(TableFormat::LastRow));
-    // A heading or a total that has a format of its own does not count as a row of a band.
-    if ((row_.conditions.Has(firstRow) && StyleFormats({firstRow, nwCell, neCell})) ||
-        (row_.conditions.Has(lastRow) && StyleFormats({lastRow, swCell, seCell})))
-        LeaveRowBand();
-
+    columnBand_.Restart();
+    SetRowConditions(first, last);
     row_.conditions.ForEachIn(style_, [this](TableStyleCondition, const TableStyleTokens& tokens) {
         tableInRow_.ApplyTableStream(tokens.table);
         row_.ApplyRowStream(tokens.row);
     });
 }
 
-void TableFormatter::LeaveRowBand()
+void TableFormatter::SetRowConditions(bool first, bool last)
 {
-    rowBand_.count = 0;
-    row_.conditions.Set(band1Horz, false);
-    row_.conditions.Set(band2Horz, false);
+    if (!row_.Has(TableFormat::NoHorizontalBands))
+        rowBand_.Advance(row_.rowBandSize, row_.conditions);
+    row_.conditions.Set(firstRow, first && row_.Has(TableFormat::FirstRow));
+    row_.conditions.Set(lastRow, last && row_.Has(TableFormat::LastRow));
+    // A heading or a total that has a format of its own does not count as a row of a band.
+    if ((row_.conditions.Has(firstRow) && StyleFormats({firstRow, nwCell, neCell})) ||
+        (row_.conditions.Has(lastRow) && StyleFormats({lastRow, swCell, seCell})))
+        rowBand_.Leave(row_.conditions);
 }
 
 void TableFormatter::ApplyTablePropertyExceptions(const TableTokenStream& tokens)
@@ -84,7 +88,7 @@ void TableFormatter::ApplyTablePropertyExceptions(const TableTokenStream& tokens
     row_.columnBandSize = table_.columnBandSize;
     row_.rowBandSize = table_.rowBandSize;
     if (tokens.look && row_.Has(TableFormat::NoHorizontalBands))
-        LeaveRowBand();
+        rowBand_.Leave(row_.conditions);
 }
 
 // What the style gives every cell, and the row's where it gives nothing.
@@ -107,10 +111,8 @@ void TableFormatter::StartCell(bool first, bool last)
     if (first)
         rowCellDefaults_ = CellDefaults();
     cell_ = rowCellDefaults_;
-    if (!row_.Has(TableFormat::NoVerticalBands)) {
-        columnBand_.Advance(row_.columnBandSize);
-        cell_.conditions.Set(columnBand_.isSecond ? band2Vert : band1Vert);
-    }
+    if (!row_.Has(TableFormat::NoVerticalBands))
+        columnBand_.Advance(row_.columnBandSize, cell_.conditions);
     if (first && row_.Has(TableFormat::FirstColumn))
         EnterOuterColumn(firstCol, nwCell, swCell);
     if (last && row_.Has(TableFormat::LastColumn))
@@ -130,9 +132,7 @@ void TableFormatter::EnterOuterColumn(TableStyleCondition column, TableStyleCond
     cell_.conditions.Set(column);
     if (!StyleFormats({column, topCorner, bottomCorner}))
         return;
-    columnBand_.count = 0;
-    cell_.conditions.Set(band1Vert, false);
-    cell_.conditions.Set(band2Vert, false);
+    columnBand_.Leave(cell_.conditions);
     cell_.conditions.Set(topCorner, cell_.conditions.Has(firstRow));
     cell_.conditions.Set(bottomCorner, cell_.conditions.Has(lastRow));
 }

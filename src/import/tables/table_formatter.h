@@ -1,7 +1,7 @@
 // Combines what a table's style, the table, its rows and its cells state, as they are read.
 #pragma once
 
-#include "import/tables/table_formats.h"
+#include "import/tables/host_cell_format.h"
 
 namespace kvdocx {
 
@@ -26,15 +26,26 @@ public:
     const CellPlace& Place() const { return place_; }
 
 private:
+    // Rows, and the cells of a row, take turns in bands of the first and the second kind.
     struct Band {
+        TableStyleCondition first;
+        TableStyleCondition second;
         bool isSecond = false;
         int32_t count = 0;  // of the rows or cells in it so far
 
-        void Advance(int32_t size);
+        void Restart()
+        {
+            isSecond = false;
+            count = 0;
+        }
+        // Moves on by one row or cell, and says which band that is in.
+        void Advance(int32_t size, ConditionFlags& conditions);
+        // For a row or cell that does not count as part of any band.
+        void Leave(ConditionFlags& conditions);
     };
 
     bool StyleFormats(std::initializer_list<TableStyleCondition> conditions) const;
-    void LeaveRowBand();
+    void SetRowConditions(bool first, bool last);
     void EnterOuterColumn(TableStyleCondition column, TableStyleCondition topCorner, TableStyleCondition bottomCorner);
     CellPropertySet CellDefaults() const;
     std::array<const TableStyleTokens*, 2> WholeTableTokens() const;
@@ -46,8 +57,8 @@ private:
     CellPropertySet rowCellDefaults_;
     CellPropertySet cell_;
     CellPlace place_;
-    Band rowBand_;
-    Band columnBand_;
+    Band rowBand_{TableStyleCondition::band1Horz, TableStyleCondition::band2Horz};
+    Band columnBand_{TableStyleCondition::band1Vert, TableStyleCondition::band2Vert};
 };
 
 }  // namespace kvdocx

@@ -26,6 +26,14 @@ int64_t PlaceOnGrid(ImportTableRow& row, const std::vector<int64_t>& edges)
     return row.cells.back().Right();
 }
 
+void SetSideBySide(ImportTableRow& row, int64_t left)
+{
+    for (ImportTableCell& cell : row.cells) {
+        cell.left = left;
+        left += cell.width;
+    }
+}
+
 void Shift(ImportTableRow& row, int64_t distance)
 {
     for (ImportTableCell& cell : row.cells)

@@ -29,14 +29,6 @@ struct ImportTableRow {
     int64_t indent = 0;
 };
 
-inline void SetSideBySide(ImportTableRow& row, int64_t left)
-{
-    for (ImportTableCell& cell : row.cells) {
-        cell.left = left;
-        left += cell.width;
-    }
-}
-
 struct ImportTable {
     TextSpan text;  // as the story was written; nothing for a table that was made of merged rows
     std::vector<int32_t> columnWidths;

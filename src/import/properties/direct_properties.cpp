@@ -29,10 +29,7 @@ void DirectProperties::OnParagraphPropertiesChild()
         if (const auto id = sax_.ReadVal())
             SetParagraphStyle(*id);
         break;
-    case ElementToken::rPr:
-        working_.paragraphLevelRun = working_.run;
-        EnterRunProperties(Bind<&DirectProperties::EndParagraphMarkProperties>(this));
-        break;
+    case ElementToken::rPr: EnterParagraphMarkProperties(); break;
     case ElementToken::framePr:
         working_.paragraph.frameAlign = sax_.ReadEnum<VmlAnchorAlign>(AttributeToken::xAlign);
         break;
@@ -80,6 +77,13 @@ void DirectProperties::EndParagraphProperties()
     paragraphEnd_();
 }
 
+// The mark's properties are read like a run's, but the runs of the paragraph do not take them.
+void DirectProperties::EnterParagraphMarkProperties()
+{
+    working_.paragraphLevelRun = working_.run;
+    EnterRunProperties(Bind<&DirectProperties::EndParagraphMarkProperties>(this));
+}
+
 void DirectProperties::EndParagraphMarkProperties()
 {
     working_.markRun = std::exchange(working_.run, working_.paragraphLevelRun);
@@ -94,8 +98,14 @@ void DirectProperties::EnterRunProperties(Handler end)
 
 void DirectProperties::OnRunPropertiesChild()
 {
-    if (sax_.WordElement() != ElementToken::rStyle)
-        return runReader_.OnChild();
+    if (sax_.WordElement() == ElementToken::rStyle)
+        ReadRunStyle();
+    else
+        runReader_.OnChild();
+}
+
+void DirectProperties::ReadRunStyle()
+{
     const auto id = sax_.ReadVal();
     if (const uint32_t index = id ? styles_.FindStyleById(*id) : 0; index != 0) {
         ApplyRunTokens();

@@ -26,8 +26,10 @@ private:
     void ApplyStyleTokens(uint32_t index);
     void ApplyParagraphTokens();
     void EndParagraphProperties();
+    void EnterParagraphMarkProperties();
     void EndParagraphMarkProperties();
     void OnRunPropertiesChild();
+    void ReadRunStyle();
     void ApplyRunTokens();
     void EndRunProperties();
 

@@ -16,9 +16,10 @@ uint8_t UnderlineOf(UnderlineStyle style)
     }
 }
 
+// Superscript raises the text by a quarter of its height, and subscript lowers it as much.
 int16_t BaselineOffsetOf(const RunProperties& run, int64_t height)
 {
-    constexpr int64_t Limit = 960;
+    constexpr int64_t Limit = 960;  // twips, either way
     int64_t offset = int64_t{run.position} * TwipsPerHalfPoint;
     if (run.verticalAlign != VerticalAlignRun::baseline)
         offset += (run.verticalAlign == VerticalAlignRun::superscript ? height : -height) / 4;

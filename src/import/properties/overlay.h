@@ -21,7 +21,4 @@ void Overlay(auto& targets, const std::array<std::optional<Value>, Count>& state
         Overlay(targets[i], stated[i]);
 }
 
-// Whether properties are written where they apply, or in a style or list level. A few of them differ by that.
-enum class PropertyOrigin { Direct, Recorded };
-
 }  // namespace kvdocx

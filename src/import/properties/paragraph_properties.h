@@ -1,6 +1,7 @@
 // The formatting of a paragraph, and what a w:pPr does to it. Lengths are in twips.
 #pragma once
 
+#include "hostdata/format_records.h"
 #include "import/properties/border_set.h"
 #include "import/properties/shading.h"
 
@@ -46,7 +47,7 @@ struct ParagraphProperties {
     int32_t rightIndent = 0;
     int32_t spaceBefore = 0;
     int32_t spaceAfter = 0;
-    int32_t line = 240;
+    int32_t line = UnitsPerLine;
     LineRule lineRule = LineRule::auto_;
     Justification justification = Justification::left;
     int32_t numId = 0;

@@ -33,12 +33,15 @@ void ParagraphPropertyReader::OnChild()
         sax_.EnterElement(Bind<&ParagraphPropertyReader::OnNumberingPropertiesChild>(this));
         break;
     case ElementToken::tabs: sax_.EnterElement(Bind<&ParagraphPropertyReader::OnTabsChild>(this)); break;
-    case ElementToken::jc:
-        if (sax_.ReadVal())
-            tokens_->justification = sax_.ReadEnum<Justification>().value_or(Justification::left);
-        break;
+    case ElementToken::jc: ReadJustification(); break;
     default: break;
     }
+}
+
+void ParagraphPropertyReader::ReadJustification()
+{
+    if (sax_.ReadVal())
+        tokens_->justification = sax_.ReadEnum<Justification>().value_or(Justification::left);
 }
 
 void ParagraphPropertyReader::ReadIndents()

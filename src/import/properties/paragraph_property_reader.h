@@ -2,6 +2,7 @@
 #pragma once
 
 #include "import/properties/paragraph_properties.h"
+#include "import/properties/property_origin.h"
 
 namespace kvdocx {
 
@@ -16,6 +17,7 @@ public:
     void OnChild();
 
 private:
+    void ReadJustification();
     void ReadIndents();
     void ReadSpacing();
     void StartBorders();

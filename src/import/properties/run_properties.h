@@ -12,6 +12,8 @@ template <typename Value>
 using PerScript = std::array<Value, ScriptCount>;
 
 constexpr ThemeFont NoThemeFont{-1};
+// Ten points, in half-points.
+constexpr int32_t DefaultRunSize = 20;
 
 enum RunFlag : uint16_t {
     Bold = 0x1,
@@ -59,8 +61,8 @@ struct RunTokenStream {
 
 struct RunProperties {
     uint32_t style = 0;  // the paragraph's, unless the run has its own
-    int32_t size = 20;
-    int32_t complexSize = 20;
+    int32_t size = DefaultRunSize;
+    int32_t complexSize = DefaultRunSize;
     int32_t position = 0;
     uint32_t colour = AutomaticColour;
     uint32_t highlight = AutomaticColour;

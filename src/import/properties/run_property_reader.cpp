@@ -40,20 +40,10 @@ uint32_t RunPropertyReader::ReadChild()
     case ElementToken::color: return ReadColour();
     case ElementToken::rFonts: return ReadFonts();
     case ElementToken::shd: return tokens_->shading.ReadShading(sax_) ? StyleMask::Background : 0;
-    case ElementToken::highlight:
-        tokens_->highlight = ParseHighlightColour(sax_.ReadText(AttributeToken::val));
-        return StyleMask::Background;
-    case ElementToken::position: tokens_->position = sax_.ReadIntVal().value_or(0); return StyleMask::BaselineOffset;
-    case ElementToken::vertAlign:
-        if (!sax_.ReadVal())
-            return 0;
-        tokens_->verticalAlign = sax_.ReadEnum<VerticalAlignRun>().value_or(VerticalAlignRun::baseline);
-        return StyleMask::BaselineOffset;
-    case ElementToken::u:
-        if (!sax_.ReadVal())
-            return 0;
-        tokens_->underline = sax_.ReadEnum<UnderlineStyle>().value_or(UnderlineStyle::single);
-        return StyleMask::Underline;
+    case ElementToken::highlight: return ReadHighlight();
+    case ElementToken::position: return ReadPosition();
+    case ElementToken::vertAlign: return ReadVerticalAlign();
+    case ElementToken::u: return ReadUnderline();
     default: return 0;
     }
 }
@@ -82,6 +72,34 @@ uint32_t RunPropertyReader::ReadColour()
     const bool stated = value || sax_.FindAttribute(AttributeToken::themeColor) ||
                         sax_.FindAttribute(AttributeToken::themeShade) || sax_.FindAttribute(AttributeToken::themeTint);
     return stated ? StyleMask::Colour : 0;
+}
+
+uint32_t RunPropertyReader::ReadHighlight()
+{
+    tokens_->highlight = ParseHighlightColour(sax_.ReadText(AttributeToken::val));
+    return StyleMask::Background;
+}
+
+uint32_t RunPropertyReader::ReadPosition()
+{
+    tokens_->position = sax_.ReadIntVal().value_or(0);
+    return StyleMask::BaselineOffset;
+}
+
+uint32_t RunPropertyReader::ReadVerticalAlign()
+{
+    if (!sax_.ReadVal())
+        return 0;
+    tokens_->verticalAlign = sax_.ReadEnum<VerticalAlignRun>().value_or(VerticalAlignRun::baseline);
+    return StyleMask::BaselineOffset;
+}
+
+uint32_t RunPropertyReader::ReadUnderline()
+{
+    if (!sax_.ReadVal())
+        return 0;
+    tokens_->underline = sax_.ReadEnum<UnderlineStyle>().value_or(UnderlineStyle::single);
+    return StyleMask::Underline;
 }
 
 uint32_t RunPropertyReader::ReadFonts()

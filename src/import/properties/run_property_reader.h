@@ -2,6 +2,7 @@
 #pragma once
 
 #include "import/fonts/font_list.h"
+#include "import/properties/property_origin.h"
 #include "import/properties/run_properties.h"
 
 namespace kvdocx {
@@ -21,6 +22,10 @@ private:
     uint32_t ReadFlag(RunFlag flag, uint32_t mark = 0);
     uint32_t ReadSize(std::optional<int32_t>& size, uint32_t mark);
     uint32_t ReadColour();
+    uint32_t ReadHighlight();
+    uint32_t ReadPosition();
+    uint32_t ReadVerticalAlign();
+    uint32_t ReadUnderline();
     uint32_t ReadFonts();
     void SetFace(Script script, std::u16string_view face);
 

@@ -7,6 +7,7 @@ namespace {
 
 constexpr uint32_t White = 0xFFFFFF;
 constexpr uint32_t FullDensity = 1000;
+constexpr uint32_t ChannelMask = 0xFF;
 
 using enum ShadingPattern;
 constexpr std::pair<ShadingPattern, uint32_t> ShadingBlendTable[] = {
@@ -26,9 +27,11 @@ uint32_t DensityOf(ShadingPattern pattern)
 uint32_t BlendShadingColour(uint32_t colour, uint32_t fill, uint32_t density)
 {
     uint32_t blend = 0;
-    for (const int shift : {0, 8, 16})
-        blend |= ((colour >> shift & 0xFF) * density + (fill >> shift & 0xFF) * (FullDensity - density)) / FullDensity
-                 << shift;
+    for (const int shift : {0, 8, 16}) {
+        const uint32_t mixed =
+            (colour >> shift & ChannelMask) * density + (fill >> shift & ChannelMask) * (FullDensity - density);
+        blend |= mixed / FullDensity << shift;
+    }
     return blend;
 }
 

@@ -33,7 +33,6 @@ void TablePropertyReader::Enter(CellTokenStream& tokens, PropertyOrigin origin, 
 
 void TablePropertyReader::OnTablePropertiesChild()
 {
-    constexpr size_t LookDigits = 4;
     switch (sax_.WordElement()) {
     case ElementToken::jc: ReadAlignment(table_->alignment); break;
     case ElementToken::tblW: table_->width = ReadWidth(); break;
@@ -43,10 +42,7 @@ void TablePropertyReader::OnTablePropertiesChild()
     case ElementToken::shd: table_->shading.ReadShading(sax_); break;
     case ElementToken::tblStyleColBandSize: ReadBandSize(table_->columnBandSize); break;
     case ElementToken::tblStyleRowBandSize: ReadBandSize(table_->rowBandSize); break;
-    case ElementToken::tblLook:
-        if (const auto look = sax_.ReadVal())
-            table_->look = ParseHexDigits(*look, LookDigits).value_or(0);
-        break;
+    case ElementToken::tblLook: ReadLook(); break;
     case ElementToken::bidiVisual:
     case ElementToken::tblLayout: break;
     default: return;
@@ -79,13 +75,24 @@ void TablePropertyReader::OnCellPropertiesChild()
     case ElementToken::tcBorders: EnterBorders(cell_->borders); break;
     case ElementToken::tcMar: EnterMargins(cell_->margins, cell_->hasMargins); break;
     case ElementToken::shd: cell_->shading.ReadShading(sax_); break;
-    case ElementToken::vAlign:
-        if (sax_.ReadVal())
-            cell_->verticalAlignment = sax_.ReadEnum<VerticalAlignCell>().value_or(VerticalAlignCell::top);
-        break;
+    case ElementToken::vAlign: ReadVerticalAlignment(); break;
     default: return;
     }
     cell_->stated = true;
+}
+
+// Only w:val counts: four hexadecimal digits, which give 0 when they are not.
+void TablePropertyReader::ReadLook() const
+{
+    constexpr size_t LookDigits = 4;
+    if (const auto look = sax_.ReadVal())
+        table_->look = ParseHexDigits(*look, LookDigits).value_or(0);
+}
+
+void TablePropertyReader::ReadVerticalAlignment() const
+{
+    if (sax_.ReadVal())
+        cell_->verticalAlignment = sax_.ReadEnum<VerticalAlignCell>().value_or(VerticalAlignCell::top);
 }
 
 void TablePropertyReader::EnterBorders(BorderTokens& borders)

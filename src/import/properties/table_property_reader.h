@@ -1,6 +1,7 @@
 // Reads the children of w:tblPr, w:trPr and w:tcPr into token streams.
 #pragma once
 
+#include "import/properties/property_origin.h"
 #include "import/properties/table_properties.h"
 
 namespace kvdocx {
@@ -20,6 +21,8 @@ public:
 private:
     void OnRowPropertiesChild();
     void OnCellPropertiesChild();
+    void ReadLook() const;
+    void ReadVerticalAlignment() const;
     void EnterBorders(BorderTokens& borders);
     void OnBorderChild();
     void EnterMargins(MarginTokens& margins, bool& present);

@@ -257,11 +257,6 @@ private:
 
 }  // namespace
 
-bool IsInlineFrame(const ShapeRecord& shape)
-{
-    return shape.placedLikeCharacter && !shape.story.empty();
-}
-
 void PlaceMembers(ShapeRecord& group)
 {
     for (ShapeRecord& member : group.members) {
@@ -280,7 +275,7 @@ void ComputeAnchorPositions(TextBlock& block, ShapeList& shapes, const SectionLi
         const HostParagraph paragraph = *std::ranges::partition_point(
             content.paragraphs, [&](HostParagraph p) { return p.last < anchor.position; });
         const auto cell = shape.inTable ? cells.At(anchor.position) : std::nullopt;
-        if (!IsInlineFrame(shape))
+        if (!shape.IsInlineFrame())
             anchor.position = paragraph.first;
 
         ShapePlacer placer(shape, sections.At(anchor.section), content.paragraphFormats[paragraph.formatIndex - 1],

@@ -12,7 +12,4 @@ void ComputeAnchorPositions(TextBlock& block, ShapeList& shapes, const SectionLi
 // Sets the positions of a group's own members from the group's.
 void PlaceMembers(ShapeRecord& group);
 
-// Such a text box becomes a character of the text.
-bool IsInlineFrame(const ShapeRecord& shape);
-
 }  // namespace kvdocx

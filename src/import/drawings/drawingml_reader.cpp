@@ -23,7 +23,7 @@ void DrawingMlReader::OnDrawingChild()
 
 void DrawingMlReader::StartAnchor()
 {
-    ReadWrapDistances(true, true);
+    ReadWrapDistances(WrapSides::All);
     state_.shape.mayLayOutInCell = ReadFlag(AttributeToken::layoutInCell);
     state_.simplePosition = ReadFlag(AttributeToken::simplePos);
     sax_.EnterElement(Bind<&DrawingMlReader::OnAnchorChild>(this), Bind<&DrawingMlReader::EndAnchor>(this));
@@ -35,11 +35,13 @@ void DrawingMlReader::OnAnchorChild()
     case ElementToken::simplePos: return ReadSimplePosition();
     case ElementToken::positionH: return StartHorizontalPosition();
     case ElementToken::positionV: return StartVerticalPosition();
-    case ElementToken::wrapSquare: return ReadWrapDistances(true, true);
+    case ElementToken::wrapSquare: return ReadWrapDistances(WrapSides::All);
     case ElementToken::wrapTight:
-    case ElementToken::wrapThrough: return ReadWrapDistances(false, true);
+    case ElementToken::wrapThrough: return ReadWrapDistances(WrapSides::LeftAndRight);
     case ElementToken::wrapNone: state_.shape.noWrap = true; return;
-    case ElementToken::wrapTopAndBottom: state_.shape.wrapsTopAndBottom = true; return ReadWrapDistances(true, false);
+    case ElementToken::wrapTopAndBottom:
+        state_.shape.wrapsTopAndBottom = true;
+        return ReadWrapDistances(WrapSides::TopAndBottom);
     default: return OnSharedChild();
     }
 }
@@ -52,8 +54,10 @@ void DrawingMlReader::ReadSimplePosition()
     state_.shape.y = {.base = ShapeBase::Page, .offset = ParseEmuOffset(sax_.ReadText(AttributeToken::y))};
 }
 
-void DrawingMlReader::ReadWrapDistances(bool vertical, bool horizontal)
+void DrawingMlReader::ReadWrapDistances(WrapSides sides)
 {
+    const bool horizontal = sides != WrapSides::TopAndBottom;
+    const bool vertical = sides != WrapSides::LeftAndRight;
     const auto read = [this](bool wanted, AttributeToken token, int32_t current) {
         const auto value = sax_.FindAttribute(token);
         return wanted && value ? ParseEmuSize(*value) : current;
@@ -127,14 +131,19 @@ void DrawingMlReader::EndOffset()
 void DrawingMlReader::OnSharedChild()
 {
     if (DrawingElement() == ElementToken::extent) {
-        state_.picture.width = state_.shape.x.size = ParseEmuSize(sax_.ReadText(AttributeToken::cx));
-        state_.picture.height = state_.shape.y.size = ParseEmuSize(sax_.ReadText(AttributeToken::cy));
+        ReadExtent();
     } else if (DrawingElement() == ElementToken::docPr) {
         StartDescription();
     } else if (DrawingElement() == ElementToken::cNvGraphicFramePr ||
                sax_.Element().Is(NamespaceId::Drawing, ElementToken::graphic)) {
         sax_.EnterElement(Bind<&DrawingMlReader::OnGraphicChild>(this));
     }
+}
+
+void DrawingMlReader::ReadExtent()
+{
+    state_.picture.width = state_.shape.x.size = ParseEmuSize(sax_.ReadText(AttributeToken::cx));
+    state_.picture.height = state_.shape.y.size = ParseEmuSize(sax_.ReadText(AttributeToken::cy));
 }
 
 void DrawingMlReader::StartDescription()
@@ -158,22 +167,30 @@ void DrawingMlReader::OnGraphicChild()
     case ElementToken::cNvPicPr:
     case ElementToken::blipFill: sax_.EnterElement(children); break;
     case ElementToken::cNvPr: StartDescription(); break;
-    case ElementToken::hlinkClick:
-        if (std::u16string target = pictures_.FindHyperlink(sax_.ReadRelationshipId(AttributeToken::id));
-            !target.empty())
-            state_.hyperlink = std::move(target);
-        break;
+    case ElementToken::hlinkClick: ReadHyperlink(); break;
     case ElementToken::graphicFrameLocks:
-    case ElementToken::picLocks:
-        state_.picture.noMove |= ReadFlag(AttributeToken::noMove);
-        state_.picture.noResize |= ReadFlag(AttributeToken::noResize);
-        break;
-    case ElementToken::blip:
-        pictures_.Embed(state_.picture, sax_.ReadRelationshipId(AttributeToken::embed));
-        pictures_.Link(state_.picture, sax_.ReadRelationshipId(AttributeToken::link));
-        break;
+    case ElementToken::picLocks: ReadLocks(); break;
+    case ElementToken::blip: ReadBlip(); break;
     default: break;
     }
+}
+
+void DrawingMlReader::ReadHyperlink()
+{
+    if (std::u16string target = pictures_.FindHyperlink(sax_.ReadRelationshipId(AttributeToken::id)); !target.empty())
+        state_.hyperlink = std::move(target);
+}
+
+void DrawingMlReader::ReadLocks()
+{
+    state_.picture.noMove |= ReadFlag(AttributeToken::noMove);
+    state_.picture.noResize |= ReadFlag(AttributeToken::noResize);
+}
+
+void DrawingMlReader::ReadBlip()
+{
+    pictures_.Embed(state_.picture, sax_.ReadRelationshipId(AttributeToken::embed));
+    pictures_.Link(state_.picture, sax_.ReadRelationshipId(AttributeToken::link));
 }
 
 void DrawingMlReader::EndInline()

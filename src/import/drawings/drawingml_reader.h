@@ -24,13 +24,16 @@ private:
         bool simplePosition = false;
     };
 
+    // The distances from the text that an element may state.
+    enum class WrapSides { All, LeftAndRight, TopAndBottom };
+
     ElementToken DrawingElement() const { return sax_.Element().TokenIn(NamespaceId::WordprocessingDrawing); }
     bool ReadFlag(AttributeToken token) const;
     void OnDrawingChild();
     void StartAnchor();
     void OnAnchorChild();
     void ReadSimplePosition();
-    void ReadWrapDistances(bool vertical, bool horizontal);
+    void ReadWrapDistances(WrapSides sides);
     void StartHorizontalPosition();
     void StartVerticalPosition();
     void StartPosition(ShapeAxis& axis, ShapeBase base, ShapeAlignment alignment = ShapeAlignment::Offset);
@@ -38,8 +41,12 @@ private:
     void EndAlignment();
     void EndOffset();
     void OnSharedChild();
+    void ReadExtent();
     void StartDescription();
     void OnGraphicChild();
+    void ReadHyperlink();
+    void ReadLocks();
+    void ReadBlip();
     void EndInline();
     void EndAnchor();
 

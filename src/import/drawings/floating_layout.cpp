@@ -50,7 +50,7 @@ void FloatingLayout::PlaceAnchoredObjects(TextBlock& block)
     std::vector<InsertedObject> inlineFrames;
     for (const AnchorRecord& anchor : std::exchange(block.anchors, {})) {
         ShapeRecord& shape = shapes_[anchor.shape];
-        if (!IsInlineFrame(shape)) {
+        if (!shape.IsInlineFrame()) {
             PlaceShape(shape, anchor.position, block.content);
             continue;
         }
@@ -94,8 +94,10 @@ SharedBuffer FloatingLayout::BuildTextFrame(ShapeRecord& shape)
 
 void FloatingLayout::AutoSizeFrame(ShapeRecord& shape, ByteView content) const
 {
-    const int64_t slack =
-        std::max<int64_t>(2 * TwipsPerInch / dpi_.horizontal, shape.stroked ? int64_t{2} * shape.borderWidth : 0);
+    // Beyond its insets a frame needs two pixels, or its border on both sides.
+    constexpr int64_t SlackPixels = 2;
+    const int64_t slack = std::max<int64_t>(SlackPixels * TwipsPerInch / dpi_.horizontal,
+                                            shape.stroked ? int64_t{2} * shape.borderWidth : 0);
     const auto needed = AskHostWindow(content);
     HostSides<int32_t>& distances = shape.wrapDistances;
     distances.right = MakeRoom(shape.x, slack + shape.insets.left + shape.insets.right,

@@ -18,26 +18,35 @@ enum class ShapeBase { Margin, Page, Text, Character };
 // DrawingML and VML use the same words.
 std::optional<ShapeAlignment> FindAlignment(std::u16string_view name, bool horizontal);
 
+// A group's coordinates are by default thousandths of its size.
+constexpr int32_t DefaultCoordinateSize = 1000;
+
 struct ShapeAxis {
     ShapeAlignment alignment = ShapeAlignment::Offset;
     ShapeBase base = ShapeBase::Text;
     int32_t offset = 0;  // from the base; in a group, in the group's coordinates
     int32_t size = 0;
     int32_t coordinateOrigin = 0;  // of a group
-    int32_t coordinateSize = 1000;
+    int32_t coordinateSize = DefaultCoordinateSize;
     int64_t position = 0;  // once it is laid out
 };
 
+// Unless a shape says otherwise, the text in it keeps 0.1 inch from its left and right sides and 0.05 inch from the
+// others, the text around it keeps 9 points from its left and right, and its border is 0.75 points wide.
 constexpr HostSides<int32_t> DefaultInsets{144, 72, 144, 72};
+constexpr HostSides<int32_t> DefaultWrapDistances{180, 0, 180, 0};
+constexpr int32_t DefaultBorderWidth = 15;
+// Watermarks and page backgrounds would push a header's text down the page.
+constexpr int32_t HighestShapeInHeader = 4 * TwipsPerInch;
 
 // What a VML shape takes from its v:shapetype.
 struct ShapeLook {
     std::optional<PictureRecord> picture;
     bool showsPicture = false;  // and not only as its fill
     std::shared_ptr<const XmlRecording> capturedText;
-    HostSides<int32_t> wrapDistances{180, 0, 180, 0};
+    HostSides<int32_t> wrapDistances = DefaultWrapDistances;
     uint32_t fillColour = NoPageColour;
-    int32_t borderWidth = 15;
+    int32_t borderWidth = DefaultBorderWidth;
     bool hasWrap = false;
 };
 
@@ -62,8 +71,9 @@ struct ShapeRecord : ShapeLook {
 
     // A shape that this filter wrote for the host's page frame is not read back.
     bool IsIgnored() const { return id.starts_with(IgnoredShapeId); }
-    // Watermarks and page backgrounds would push a header's text down the page.
-    bool IsTooHighForHeader() const { return y.size >= 4 * TwipsPerInch; }
+    bool IsTooHighForHeader() const { return y.size >= HighestShapeInHeader; }
+    // Such a text box becomes a character of the text.
+    bool IsInlineFrame() const { return placedLikeCharacter && !story.empty(); }
     void FinishShape();
 };
 

@@ -110,8 +110,11 @@ void VmlAttributes::ApplyStyle(std::u16string_view style)
 void VmlAttributes::ApplyStyleProperty(std::u16string_view name, std::u16string_view value)
 {
     using enum VmlStyleProperty;
+    const auto property = FindValue<VmlStyleProperty>(name);
+    if (!property)
+        return;
     const auto distance = [value](int32_t dpi) { return ParseCssLength(value, dpi, DefaultUnit::Emu); };
-    switch (FindValue<VmlStyleProperty>(name).value_or(visibility)) {
+    switch (*property) {
     case width: SetLength(shape_.x.size, value, dpi_.horizontal); break;
     case height: SetLength(shape_.y.size, value, dpi_.vertical); break;
     case left:

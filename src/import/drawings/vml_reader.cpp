@@ -222,13 +222,18 @@ void VmlReader::OnShapeChild()
     } else if (VmlElement() == ElementToken::imagedata && !shape.isGroup && !shape.picture) {
         ReadImageData(shape);
     } else if (VmlElement() == ElementToken::textbox && !shape.isGroup && !shape.showsPicture && !shape.capturedText) {
-        // The shape has its size already.
-        const auto [width, height] = std::pair(shape.x.size, shape.y.size);
-        ReadTextBoxAttributes();
-        shape.x.size = width;
-        shape.y.size = height;
-        sax_.EnterElement(Bind<&VmlReader::OnTextBoxChild>(this));
+        StartTextBox(shape);
     }
+}
+
+// The shape has its size already.
+void VmlReader::StartTextBox(ShapeRecord& shape)
+{
+    const auto [width, height] = std::pair(shape.x.size, shape.y.size);
+    ReadTextBoxAttributes();
+    shape.x.size = width;
+    shape.y.size = height;
+    sax_.EnterElement(Bind<&VmlReader::OnTextBoxChild>(this));
 }
 
 void VmlReader::ReadFill(ShapeRecord& shape)

@@ -51,6 +51,7 @@ private:
     void ReadImageData(ShapeRecord& shape);
     std::u16string_view ReadOriginalLocation();
     void ReadWrap(ShapeRecord& shape);
+    void StartTextBox(ShapeRecord& shape);
     void ReadTextBoxAttributes();
     void OnTextBoxChild();
 

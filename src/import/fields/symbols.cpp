@@ -74,7 +74,7 @@ void Symbols::InsertSymbol(char16_t character, std::optional<uint32_t> font, int
 
     text_.FlushRun();
     const RunProperties saved = working_.run;
-    working_.run.flags &= static_cast<uint16_t>(~Caps);
+    working_.run.flags.reset(Caps);
     if (font) {
         working_.run.fonts.fill(*font);
         working_.run.themeFonts.fill(NoThemeFont);

@@ -21,10 +21,10 @@ void OverlayValues(auto& target, const RunTokenStream& tokens)
 
 void RunTokenStream::SetFlag(RunFlag flag, bool on)
 {
-    const FlagChange assignment{static_cast<uint16_t>(~flag), on ? uint16_t{flag} : uint16_t{0}};
+    const FlagChange assignment{RunFlags().set().reset(flag), RunFlags().set(flag, on)};
     const bool inverts = on && flag != IsComplexScript && flag != DoubleStrike;
     assigned.Append(assignment);
-    toggled.Append(inverts ? FlagChange{.flip = flag} : assignment);
+    toggled.Append(inverts ? FlagChange{.flip = RunFlags().set(flag)} : assignment);
 }
 
 void RunTokenStream::Append(const RunTokenStream& later)

@@ -3,6 +3,8 @@
 
 #include "import/properties/shading.h"
 
+#include <bitset>
+
 namespace kvdocx {
 
 // The character decides which of a run's four fonts it takes.
@@ -15,17 +17,20 @@ constexpr ThemeFont NoThemeFont{-1};
 // Ten points, in half-points.
 constexpr int32_t DefaultRunSize = 20;
 
-enum RunFlag : uint16_t {
-    Bold = 0x1,
-    Italic = 0x2,
-    IsComplexScript = 0x4,
-    ComplexBold = 0x8,
-    ComplexItalic = 0x10,
-    Caps = 0x20,
-    Strike = 0x40,
-    DoubleStrike = 0x80,
-    Vanish = 0x100,
+// The on/off properties of a run.
+enum RunFlag : uint8_t {
+    Bold,
+    Italic,
+    IsComplexScript,
+    ComplexBold,
+    ComplexItalic,
+    Caps,
+    Strike,
+    DoubleStrike,
+    Vanish,
+    RunFlagCount
 };
+using RunFlags = std::bitset<RunFlagCount>;
 
 // In a style, an on/off property that is on inverts what it meets.
 enum class ToggleMode { Assign, Toggle };
@@ -34,11 +39,11 @@ enum class ToggleMode { Assign, Toggle };
 struct RunTokenStream {
     // flags = (flags & keep) ^ flip
     struct FlagChange {
-        uint16_t keep = UINT16_MAX;
-        uint16_t flip = 0;
+        RunFlags keep = RunFlags().set();
+        RunFlags flip;
 
-        uint16_t AppliedTo(uint16_t flags) const { return (flags & keep) ^ flip; }
-        void Append(FlagChange later) { *this = {static_cast<uint16_t>(keep & later.keep), later.AppliedTo(flip)}; }
+        RunFlags AppliedTo(RunFlags flags) const { return (flags & keep) ^ flip; }
+        void Append(FlagChange later) { *this = {keep & later.keep, later.AppliedTo(flip)}; }
     };
 
     std::optional<int32_t> size;
@@ -71,9 +76,9 @@ struct RunProperties {
     Shading shading;
     UnderlineStyle underline = UnderlineStyle::none;
     VerticalAlignRun verticalAlign = VerticalAlignRun::baseline;
-    uint16_t flags = 0;
+    RunFlags flags;
 
-    bool Has(RunFlag flag) const { return (flags & flag) != 0; }
+    bool Has(RunFlag flag) const { return flags[flag]; }
     void ApplyTokens(const RunTokenStream& tokens, ToggleMode mode);
 };
 

@@ -3,6 +3,7 @@
 
 #include "foundation/host_info.h"
 #include "foundation/xml_recording.h"
+#include "hostdata/object_records.h"
 #include "import/drawings/picture_record.h"
 #include "import/text/text_block.h"
 

@@ -112,6 +112,7 @@ private:
         count_ = std::min(count_ + 1, stops_.size());
     }
 
+    // A stop at the right edge takes its place from the edge, and the host reads no stop after it.
     void Complete()
     {
         const auto edge = std::ranges::find(stops_, HostTabType::RightAtEdge, &HostTabStop::type);

@@ -1,7 +1,5 @@
 #include "import/properties/paragraph_properties.h"
 
-#include "hostdata/format_records.h"
-
 namespace kvdocx {
 namespace {
 

@@ -31,15 +31,12 @@ void TableManager::StartTable(const Content& content)
 
 void TableManager::OnTableChild()
 {
-    if (sax_.WordElement() == ElementToken::tblGrid) {
+    if (sax_.WordElement() == ElementToken::tblGrid)
         sax_.EnterElement(Bind<&TableManager::OnGridChild>(this));
-    } else if (sax_.WordElement() == ElementToken::tblPr) {
-        reader_.Start(tableTokens_, PropertyOrigin::Direct);
-        sax_.EnterElement(Bind<&TableManager::OnTablePropertiesChild>(this),
-                          Bind<&TableManager::ApplyTableProperties>(this));
-    } else {
+    else if (sax_.WordElement() == ElementToken::tblPr)
+        StartTableProperties();
+    else
         content_.onOtherContent();
-    }
 }
 
 void TableManager::OnGridChild()
@@ -48,10 +45,25 @@ void TableManager::OnGridChild()
         open_.back().builder.AddGridColumn(*width);
 }
 
+// The reader takes all children but w:tblStyle, whose paragraph and run properties go to the cells.
+void TableManager::StartTableProperties()
+{
+    reader_.Start(tableTokens_, PropertyOrigin::Direct);
+    sax_.EnterElement(Bind<&TableManager::OnTablePropertiesChild>(this),
+                      Bind<&TableManager::ApplyTableProperties>(this));
+}
+
 void TableManager::OnTablePropertiesChild()
 {
-    if (sax_.WordElement() != ElementToken::tblStyle)
-        return reader_.OnTablePropertiesChild();
+    if (sax_.WordElement() == ElementToken::tblStyle)
+        ReadTableStyle();
+    else
+        reader_.OnTablePropertiesChild();
+}
+
+// What is stated before the style is applied before it.
+void TableManager::ReadTableStyle()
+{
     const uint32_t index = styles_.FindStyleById(sax_.ReadText(AttributeToken::val));
     if (index == 0 || styles_[index].type != StyleType::table)
         return;

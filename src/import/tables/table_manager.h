@@ -46,7 +46,9 @@ private:
 
     TableFormatter& Formatter() { return open_.back().builder.Formatter(); }
     void OnGridChild();
+    void StartTableProperties();
     void OnTablePropertiesChild();
+    void ReadTableStyle();
     void ApplyTableProperties();
     void ApplyTablePropertyExceptions() { Formatter().ApplyTablePropertyExceptions(tableTokens_); }
     void ApplyRowProperties() { Formatter().ApplyRowProperties(rowTokens_); }

@@ -35,6 +35,14 @@ TEST(Vml, AShapeIsInlineFloatingOrDropped)
         {Shape(Image, "style='margin-left:1pt;width:1in;height:1cm'"), 0, 1},
         {Element("v:rect", Image, Size), 0, 1},
         {Shape(Image + Wrap) + Shape(Image), 1, 1},
+        {Shape(
+             Image + Wrap,
+             "style='width:1in;height:1cm;mso-position-horizontal-relative:char;mso-position-vertical-relative:line'"),
+         1, 0},
+        {Shape(
+             Image + Wrap,
+             "style='width:1in;height:1cm;mso-position-horizontal-relative:line;mso-position-vertical-relative:char'"),
+         0, 1},
         {Element("v:shapetype", Image, "id='t'") + Shape(Wrap, "type='#t' " + Size) + Shape(Wrap, "type='#t' " + Size),
          0, 2},
         {Shape(""), 0, 0},

@@ -39,18 +39,21 @@ std::u16string_view TakeStyleValue(std::u16string_view& style)
 
 void SetAlignment(ShapeAxis& axis, std::u16string_view value, bool horizontal)
 {
-    Overlay(axis.alignment, value == u"absolute" ? ShapeAlignment::Offset : FindAlignment(value, horizontal));
+    const bool absolute = FindValue<VmlStyleValue>(value) == VmlStyleValue::absolute;
+    Overlay(axis.alignment, absolute ? ShapeAlignment::Offset : FindAlignment(value, horizontal));
 }
 
-void SetBase(ShapeAxis& axis, std::u16string_view value, std::u16string_view characterName)
+// The character is named "char" along the line, and "line" across it.
+void SetBase(ShapeAxis& axis, std::u16string_view value, VmlStyleValue character)
 {
-    if (value == u"margin")
+    const auto base = FindValue<VmlStyleValue>(value);
+    if (base == VmlStyleValue::margin)
         axis.base = ShapeBase::Margin;
-    else if (value == u"page")
+    else if (base == VmlStyleValue::page)
         axis.base = ShapeBase::Page;
-    else if (value == u"text")
+    else if (base == VmlStyleValue::text)
         axis.base = ShapeBase::Text;
-    else if (value == characterName)
+    else if (base == character)
         axis.base = ShapeBase::Character;
 }
 
@@ -58,7 +61,8 @@ void SetBase(ShapeAxis& axis, std::u16string_view value, std::u16string_view cha
 
 bool ParseVmlBoolean(std::u16string_view text)
 {
-    return text != u"f" && text != u"false";
+    const auto value = FindValue<VmlBoolean>(text);
+    return value != VmlBoolean::f && value != VmlBoolean::false_;
 }
 
 void VmlAttributes::ApplyCommon(const Attribute& attribute)
@@ -123,8 +127,8 @@ void VmlAttributes::ApplyStyleProperty(std::u16string_view name, std::u16string_
     case margin_top: SetLength(shape_.y.offset, value, dpi_.vertical); break;
     case mso_position_horizontal: SetAlignment(shape_.x, value, true); break;
     case mso_position_vertical: SetAlignment(shape_.y, value, false); break;
-    case mso_position_horizontal_relative: SetBase(shape_.x, value, u"char"); break;
-    case mso_position_vertical_relative: SetBase(shape_.y, value, u"line"); break;
+    case mso_position_horizontal_relative: SetBase(shape_.x, value, VmlStyleValue::char_); break;
+    case mso_position_vertical_relative: SetBase(shape_.y, value, VmlStyleValue::line); break;
     case mso_wrap_distance_left: shape_.wrapDistances.left = distance(dpi_.horizontal); break;
     case mso_wrap_distance_right: shape_.wrapDistances.right = distance(dpi_.horizontal); break;
     case mso_wrap_distance_top: shape_.wrapDistances.top = distance(dpi_.vertical); break;
@@ -135,7 +139,7 @@ void VmlAttributes::ApplyStyleProperty(std::u16string_view name, std::u16string_
 
 void VmlAttributes::SetLength(int32_t& length, std::u16string_view value, int32_t dpi) const
 {
-    if (value != u"auto")
+    if (FindValue<VmlStyleValue>(value) != VmlStyleValue::auto_)
         length = ParseCssLength(value, dpi, inGroup_ ? DefaultUnit::Plain : DefaultUnit::None);
 }
 

@@ -66,8 +66,10 @@ void VmlReader::OnContainerChild()
 
 void VmlReader::ReadOleObject()
 {
-    const bool embedsContent = sax_.FindAttribute(AttributeToken::Type).value_or(u"Embed") == u"Embed" &&
-                               sax_.FindAttribute(AttributeToken::DrawAspect).value_or(u"Content") == u"Content";
+    const auto type = sax_.FindAttribute(AttributeToken::Type);
+    const auto aspect = sax_.FindAttribute(AttributeToken::DrawAspect);
+    const bool embedsContent = (!type || FindValue<OleObjectType>(*type) == OleObjectType::Embed) &&
+                               (!aspect || FindValue<DrawAspect>(*aspect) == DrawAspect::Content);
     const std::u16string_view shapeId = sax_.ReadText(AttributeToken::ShapeID);
     const Part* storage = pictures_.FindOleStorage(sax_.ReadRelationshipId(AttributeToken::id));
     if (!ignoreOleObjects_ && embedsContent && !shapeId.empty() && storage)

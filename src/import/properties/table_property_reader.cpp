@@ -162,7 +162,8 @@ void TablePropertyReader::ReadMerge(MergeFlags& merge) const
 // The host knows only minimum heights.
 uint16_t TablePropertyReader::ReadHeight() const
 {
-    const auto rule = FindValue<HeightRule>(sax_.FindAttribute(AttributeToken::hRule).value_or(u"atLeast"));
+    const auto stated = sax_.FindAttribute(AttributeToken::hRule);
+    const auto rule = stated ? FindValue<HeightRule>(*stated) : HeightRule::atLeast;
     if (!rule || rule == HeightRule::auto_)
         return 0;
     return Saturate<uint16_t>(std::abs(int64_t{sax_.ReadIntVal().value_or(0)}));

@@ -16,10 +16,11 @@ struct TextProperties {
     RunProperties run;
 
     void Assign(const TextProperties& other) { *this = other; }
-    void ApplyTokens(const TextTokens& tokens, ToggleMode mode = ToggleMode::Toggle)
+    // The pairs come from styles, so their on/off properties invert.
+    void ApplyTokens(const TextTokens& tokens)
     {
         paragraph.ApplyTokens(tokens.paragraph);
-        run.ApplyTokens(tokens.run, mode);
+        run.ApplyTokens(tokens.run, ToggleMode::Toggle);
     }
 };
 

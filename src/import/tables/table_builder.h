@@ -19,7 +19,6 @@ public:
     TableBuilder(uint32_t length, const Surroundings& surroundings, SpanBudget& budget);
 
     TableFormatter& Formatter() { return formatter_; }
-    const TableFormatter& Formatter() const { return formatter_; }
     void AddGridColumn(int32_t width) { grid_.AddColumn(width); }
 
     void StartRow(bool last);

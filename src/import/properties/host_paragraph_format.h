@@ -1,20 +1,9 @@
 // Turns a paragraph's properties into the host's paragraph format.
 #pragma once
 
-#include "hostdata/format_records.h"
-#include "import/properties/paragraph_properties.h"
-#include "import/settings/document_settings.h"
+#include "import/properties/host_tab_stops.h"
 
 namespace kvdocx {
-
-// Where a paragraph stands; its tab stops depend on that.
-struct ParagraphPlace {
-    bool inStyle = false;
-    bool inTable = false;
-    bool inHeaderOrFooter = false;
-    bool numbered = false;
-    int32_t availableWidth = 0;
-};
 
 HostParagraphFormat BuildHostParagraphFormat(const ParagraphProperties& paragraph, const ParagraphPlace& place,
                                              const DocumentSettings& settings);

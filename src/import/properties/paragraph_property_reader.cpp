@@ -28,7 +28,7 @@ void ParagraphPropertyReader::OnChild()
     case ElementToken::ind: ReadIndents(); break;
     case ElementToken::spacing: ReadSpacing(); break;
     case ElementToken::shd: tokens_->shading.ReadShading(sax_); break;
-    case ElementToken::pBdr: StartBorders(); break;
+    case ElementToken::pBdr: EnterBorders(); break;
     case ElementToken::numPr:
         sax_.EnterElement(Bind<&ParagraphPropertyReader::OnNumberingPropertiesChild>(this));
         break;
@@ -74,7 +74,7 @@ void ParagraphPropertyReader::ReadSpacing()
 }
 
 // A paragraph's own borders replace all of its style's.
-void ParagraphPropertyReader::StartBorders()
+void ParagraphPropertyReader::EnterBorders()
 {
     if (origin_ == PropertyOrigin::Direct)
         tokens_->borders.fill(Border());

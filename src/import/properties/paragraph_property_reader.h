@@ -20,7 +20,7 @@ private:
     void ReadJustification();
     void ReadIndents();
     void ReadSpacing();
-    void StartBorders();
+    void EnterBorders();
     void OnBorderChild();
     void OnNumberingPropertiesChild();
     void OnTabsChild();

@@ -1,4 +1,7 @@
-// Rows that hold vertically merged cells, cut into segments along the edges that all of them share.
+// Rows that hold vertically merged cells, cut into segments along the edges that all of them share:
+//   | A | B | M |
+//   |   C   | ^ |   gives the segments |A B| and |M|.
+// Rebuilt, they are one row of two cells: a table of A, B and C, and M.
 #pragma once
 
 #include "import/tables/table_tree.h"

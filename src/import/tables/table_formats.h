@@ -21,12 +21,14 @@ inline const TableStyleTokens* FindConditionalFormat(const StyleRecord* style, T
     return style ? FindIn(style->conditions, condition) : nullptr;
 }
 
+// The conditions of a table style that a row or a cell meets.
 class ConditionFlags {
 public:
     bool Has(TableStyleCondition condition) const { return bits_[static_cast<size_t>(condition)]; }
     void Set(TableStyleCondition condition, bool on = true) { bits_[static_cast<size_t>(condition)] = on; }
 
-    // Calls visit(condition, tokens) for each of the conditions that the style, if there is one, has formats for.
+    // Calls visit(condition, tokens), in the order above, for each condition that is met and that the style has a
+    // format for.
     void ForEachIn(const StyleRecord* style, const auto& visit) const
     {
         for (const TableStyleCondition condition : TableConditionTable) {

@@ -38,7 +38,7 @@ std::optional<Border> ConditionalBorder(TableStyleCondition condition, const Bor
     return (IsVertical(side) ? alongRow : alongColumn) ? inside : outer;
 }
 
-// A cell's border is as wide as all its lines. One without a size has lines of a fixed width.
+// A cell's border is as wide as all its lines, a thick line counting as two. Lines without a size have a fixed width.
 uint16_t DrawnWidth(const Border& border)
 {
     constexpr uint16_t LineWithoutSize = 15;

@@ -20,12 +20,16 @@ need() {
     as_root env DEBIAN_FRONTEND=noninteractive apt-get install -qq -y --no-install-recommends "${missing[@]}" >&2
 }
 
+# configure PRESET [OPTION...]: configures build/PRESET, if it is not yet configured or options are given.
+configure() {
+    need g++ cmake ninja-build zlib1g-dev libpng-dev libexpat1-dev libgtest-dev libgmock-dev
+    if [ $# != 1 ] || [ ! -f "$root/build/$1/build.ninja" ]; then
+        (cd "$root" && cmake --preset "$@") >&2
+    fi
+}
+
 # build PRESET [TARGET]
 build() {
-    need g++ cmake ninja-build zlib1g-dev libpng-dev libexpat1-dev libgtest-dev libgmock-dev
-    (
-        cd "$root"
-        [ -f "build/$1/build.ninja" ] || cmake --preset "$1"
-        cmake --build --preset "$1" --target "${2:-all}"
-    ) >&2
+    configure "$1"
+    (cd "$root" && cmake --build --preset "$1" --target "${2:-all}") >&2
 }

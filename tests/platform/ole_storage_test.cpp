@@ -146,7 +146,7 @@ TEST(Metafile, AnEnhancedMetafileTravelsWholeInComments)
     ASSERT_TRUE(IsMetafile(metafile));
 
     std::string carried;
-    for (test::Cursor records(AsChars(metafile), test::MetafileHeaderSize); carried.size() < emf.size();)
+    for (test::Cursor records(AsChars(metafile), sizeof(test::windows_metafile::Header)); carried.size() < emf.size();)
         carried += records.Take(records.Read<uint32_t>() * 2 - 4).substr(40);
     EXPECT_EQ(carried, emf);
     EXPECT_TRUE(AsChars(metafile).ends_with(Pack(std::array<int16_t, 6>{0x20C, 5000, 20000, 3})));

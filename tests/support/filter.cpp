@@ -52,7 +52,6 @@ InfoBlock::InfoBlock(const HostSettings& settings) : HostInfoBlock()
     MarginRight = settings.page.rightMargin;
     MarginBottom = settings.page.bottomMargin;
     PageColor = settings.pageColour;
-    CountryCode = settings.countryCode;
     if (!settings.title.empty())
         TitleHandle = BlockOf(PackString(settings.title)).Release();
     if (settings.supportedFieldNames) {

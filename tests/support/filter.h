@@ -38,7 +38,6 @@ struct HostSettings {
     PageSetup page;
     uint32_t pageColour = KV_NO_PAGE_COLOR;
     std::u16string title;
-    uint16_t countryCode = 0;
 };
 
 // Owns its texts and its title.

@@ -241,14 +241,6 @@ ImportedCell ImportedStory::CellWith(std::u16string_view piece) const
     return FirstWith(cells, piece);
 }
 
-std::vector<std::vector<std::u16string>> ImportedStory::CellTexts() const
-{
-    std::vector<std::vector<std::u16string>> texts;
-    for (const ImportedRow& row : rows)
-        std::ranges::transform(row, std::back_inserter(texts.emplace_back()), &ImportedCell::text);
-    return texts;
-}
-
 void ImportedStory::ReadBlock(Cursor& cursor)
 {
     if (!blocks.empty())

@@ -78,7 +78,6 @@ struct ImportedStory {
     ImportedRun RunWith(std::u16string_view piece) const;
     ImportedParagraph ParagraphWith(std::u16string_view piece) const;
     ImportedCell CellWith(std::u16string_view piece) const;
-    std::vector<std::vector<std::u16string>> CellTexts() const;
 
     void ReadBlock(Cursor& cursor);
 };

@@ -23,6 +23,18 @@ UNREAD_PARTS = re.compile("customXml|glossary|webSettings|notes|comments|thumbna
 UNREAD_ELEMENTS = re.compile("}(latentStyles|fmtScheme|objectDefaults|rsids|AlternateContent|extLst|lang|proofErr)$")
 UNREAD_ATTRIBUTES = re.compile("}(rsid.*|gfxdata|paraId|textId|Ignorable)$")
 DECLARATION = re.compile(rb"""xmlns:(\w+)=["']([^"']*)["']""")
+# KV_OPTION_HYPERLINK_FIELDS | KV_OPTION_STORE_FIELDS
+OPTION_FLAGS = 0x80400
+# The bits of the first byte of a seed of the target parts, as parts_fuzzer.cpp reads them.
+OLD_VERSION, HYPERLINK_FIELDS, STORE_FIELDS, IGNORE_OLE, EXCHANGE_TITLE, DOCUMENT_DIRECTORY, LINK_DIRECTORY, WINDOW = (
+    1 << bit for bit in range(8)
+)
+SETTINGS = (
+    0,
+    OLD_VERSION | HYPERLINK_FIELDS | IGNORE_OLE,
+    HYPERLINK_FIELDS | STORE_FIELDS | EXCHANGE_TITLE | DOCUMENT_DIRECTORY | WINDOW,
+    HYPERLINK_FIELDS | STORE_FIELDS | EXCHANGE_TITLE | DOCUMENT_DIRECTORY | LINK_DIRECTORY | WINDOW,
+)
 
 
 def write_dictionary(path):
@@ -96,7 +108,7 @@ class Seeds:
         package, block = self.folder / "seed.docx", self.folder / "seed.kvd"
         package.write_bytes(zip_parts(parts))
         self.add("package", package.read_bytes())
-        command = [self.program, "import", package, block, "--option-flags", "0x80400"]
+        command = [self.program, "import", package, block, "--option-flags", hex(OPTION_FLAGS)]
         if subprocess.run(command, stderr=subprocess.DEVNULL).returncode == 0:
             self.add("block", block.read_bytes())
 
@@ -107,7 +119,7 @@ def main(program, out, samples, folder=None):
         seeds.add(sample.name.split("-")[0], sample.read_bytes())
     parts = read_parts(pathlib.Path(samples) / "package-every-feature")
     seeds.add_media(parts)
-    for settings in (0x00, 0x0B, 0xB6, 0xF6):  # see parts_fuzzer.cpp
+    for settings in SETTINGS:
         seeds.add_document(parts, settings)
     write_dictionary(seeds.folder / "dictionary")
 

@@ -5,6 +5,8 @@
 #include "support/ole_fixtures.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstddef>
 #include <gtest/gtest.h>
 #include <map>
 
@@ -15,12 +17,23 @@ using test::Pack;
 using test::Patched;
 using test::RectangleMetafile;
 using test::SizeOf;
+using test::compound_file::DirectoryEntry;
+using test::compound_file::EndOfChain;
+using test::compound_file::FatSector;
+using test::compound_file::Header;
+using test::compound_file::SectorSize;
 
-// Where the parts of test::StorageWith lie.
-constexpr size_t FatOffset = 512;
-constexpr size_t DirectoryOffset = 1024;
-constexpr size_t StreamEntryOffset = DirectoryOffset + 128;
-constexpr size_t StreamOffset = 1536;
+// Where the parts of test::StorageWith lie: the header, the allocation table and the directory take a sector each.
+constexpr size_t FatOffset = SectorSize;
+constexpr size_t DirectoryOffset = 2 * SectorSize;
+constexpr size_t StreamEntryOffset = DirectoryOffset + sizeof(DirectoryEntry);
+constexpr size_t StreamOffset = 3 * SectorSize;
+
+// Where the allocation table gives the sector that follows this one.
+constexpr size_t NextOf(uint32_t sector)
+{
+    return FatOffset + sector * sizeof(uint32_t);
+}
 
 uint32_t Add(CompoundFile& file, uint32_t parent, std::u16string name, std::string_view data,
              EntryType type = EntryType::Stream)
@@ -81,10 +94,13 @@ TEST(CompoundFile, StoragesMayNestToAnyDepth)
 TEST(CompoundFile, Version4IsRead)
 {
     const std::string small = test::StorageWith(u"Contents", "data");
-    std::string file = Patched(small.substr(0, FatOffset), 26, std::array<uint16_t, 3>{4, 0xFFFE, 12});
-    for (const std::string& sector :
-         {Pack(-3, -2, -2), small.substr(DirectoryOffset, 512), small.substr(StreamOffset)}) {
-        file.resize((file.size() + 4095) / 4096 * 4096);
+    // The version, the byte order and sectors of 4096 bytes.
+    constexpr size_t LargeSectorSize = 4096;
+    std::string file = Patched(small.substr(0, FatOffset), offsetof(Header, majorVersion),
+                               std::array<uint16_t, 3>{4, Header().byteOrder, std::countr_zero(LargeSectorSize)});
+    for (const std::string& sector : {Pack(FatSector, EndOfChain, EndOfChain),
+                                      small.substr(DirectoryOffset, SectorSize), small.substr(StreamOffset)}) {
+        file.resize((file.size() + LargeSectorSize - 1) / LargeSectorSize * LargeSectorSize);
         file += sector;
     }
     EXPECT_EQ(Contents(ReadCompoundFile(AsBytes(file)).value()), Contents(ReadCompoundFile(AsBytes(small)).value()));
@@ -94,15 +110,16 @@ TEST(CompoundFile, CorruptionIsRefused)
 {
     const std::string sound = test::StorageWith(u"Contents", "data");
     const std::pair<const char*, std::string> cases[] = {
-        {"sector shift", Patched(sound, 30, uint16_t{40})},
-        {"endless FAT", Patched(Patched(sound, 44, -1), 68, 2)},
-        {"cycle in the directory's chain", Patched(sound, FatOffset + 4, 1)},
-        {"cycle in a stream", Patched(sound, FatOffset + 12, 2)},
-        {"chain that ends early", Patched(sound, FatOffset + 12, -2)},
-        {"entry that is its own sibling", Patched(sound, StreamEntryOffset + 68, 1)},
-        {"root as a sibling", Patched(sound, StreamEntryOffset + 72, 0)},
-        {"stream longer than the file", Patched(sound, StreamEntryOffset + 120, INT32_MAX)},
-        {"missing mini stream", Patched(sound, StreamEntryOffset + 120, 10)},
+        {"sector shift", Patched(sound, offsetof(Header, sectorShift), uint16_t{40})},
+        {"endless FAT",
+         Patched(Patched(sound, offsetof(Header, fatSectors), -1), offsetof(Header, firstDifatSector), 2)},
+        {"cycle in the directory's chain", Patched(sound, NextOf(1), 1)},
+        {"cycle in a stream", Patched(sound, NextOf(3), 2)},
+        {"chain that ends early", Patched(sound, NextOf(3), -2)},
+        {"entry that is its own sibling", Patched(sound, StreamEntryOffset + offsetof(DirectoryEntry, left), 1)},
+        {"root as a sibling", Patched(sound, StreamEntryOffset + offsetof(DirectoryEntry, right), 0)},
+        {"stream longer than the file", Patched(sound, StreamEntryOffset + offsetof(DirectoryEntry, size), INT32_MAX)},
+        {"missing mini stream", Patched(sound, StreamEntryOffset + offsetof(DirectoryEntry, size), 10)},
         {"truncated", sound.substr(0, sound.size() - 1)},
     };
     for (const auto& [name, file] : cases)

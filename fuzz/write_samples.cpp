@@ -14,10 +14,7 @@ using namespace std::string_view_literals;
 
 std::string StorageWithBitmap()
 {
-    constexpr uint32_t BitmapFormat = 8;
-    const std::string bitmap = Pack(std::array{40, 1, 1}, uint16_t{1}, uint16_t{32}, std::array<int32_t, 7>{});
-    return StorageWith(u"\2OlePres000",
-                       Pack(-1, BitmapFormat, std::array{4, 1, -1, 0, 0, 100, 100}, SizeOf(bitmap), bitmap));
+    return StoragePresenting(PresentationFormat::Bitmap, BitmapHeader(1, 1, 32) + Pack(uint32_t{0}));
 }
 
 std::string BlockWithObjects()

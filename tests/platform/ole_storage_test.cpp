@@ -62,11 +62,6 @@ auto Contents(const CompoundFile& file)
     return contents;
 }
 
-std::string PresentationStream(uint32_t format, uint32_t aspect, const std::string& data)
-{
-    return Pack(-1, format, 4, aspect, std::array{-1, 0, 0, 100, 100}, SizeOf(data), data);
-}
-
 TEST(CompoundFile, WritingKeepsEveryStorageStreamAndClassId)
 {
     CompoundFile file = EmptyFile();
@@ -141,12 +136,15 @@ TEST(OleStorage, TheProgIdComesFromTheClassStream)
 
 TEST(OleStorage, TheFirstSoundMetafileOfTheContentCountsAndCachingPutsOneFirst)
 {
-    constexpr uint32_t Metafile = 3, Content = 1, Icon = 4;
+    using test::PresentationStream;
+    constexpr auto Metafile = test::PresentationFormat::Metafile;
+    // Its first record claims no size.
+    const std::string unsound = Patched(RectangleMetafile(0, 0), sizeof(test::windows_metafile::Header), 0);
     CompoundFile file = EmptyFile();
-    Add(file, 0, u"\2OlePres003", PresentationStream(Metafile, Content, RectangleMetafile(3, 3)));
-    Add(file, 0, u"\2OlePres002", PresentationStream(Metafile, Content, RectangleMetafile(2, 2)));
-    Add(file, 0, u"\2OlePres001", PresentationStream(Metafile, Icon, RectangleMetafile(1, 1)));
-    Add(file, 0, u"\2OLEPRES000", PresentationStream(Metafile, Content, Patched(RectangleMetafile(0, 0), 18, 0)));
+    Add(file, 0, u"\2OlePres003", PresentationStream(Metafile, RectangleMetafile(3, 3)));
+    Add(file, 0, u"\2OlePres002", PresentationStream(Metafile, RectangleMetafile(2, 2)));
+    Add(file, 0, u"\2OlePres001", PresentationStream(Metafile, RectangleMetafile(1, 1), test::Aspect::Icon));
+    Add(file, 0, u"\2OLEPRES000", PresentationStream(Metafile, unsound));
     const Bytes storage = WriteCompoundFile(file);
     EXPECT_EQ(AsChars(LoadStoredObject(storage).value().metafile), RectangleMetafile(2, 2));
 
@@ -157,16 +155,23 @@ TEST(OleStorage, TheFirstSoundMetafileOfTheContentCountsAndCachingPutsOneFirst)
 
 TEST(Metafile, AnEnhancedMetafileTravelsWholeInComments)
 {
+    // The header: its type and size, the bounds, the frame, the signature, the version and the size of the whole.
     std::string emf = Pack(1, 88, std::array{0, 0, 9, 9}, std::array{0, 0, 40000, 10000}, 0x464D4520, 0x10000, 20000);
     emf.resize(20000, 'e');
     const Bytes metafile = RenderEmfToMetafile(AsBytes(emf));
     ASSERT_TRUE(IsMetafile(metafile));
 
+    namespace wmf = test::windows_metafile;
+    // A comment record's function, escape and fields before its piece of the enhanced metafile.
+    constexpr size_t CommentHeaderSize = 40;
     std::string carried;
-    for (test::Cursor records(AsChars(metafile), sizeof(test::windows_metafile::Header)); carried.size() < emf.size();)
-        carried += records.Take(records.Read<uint32_t>() * 2 - 4).substr(40);
+    for (test::Cursor records(AsChars(metafile), sizeof(wmf::Header)); carried.size() < emf.size();)
+        carried +=
+            records.Take(records.Read<uint32_t>() * sizeof(uint16_t) - sizeof(uint32_t)).substr(CommentHeaderSize);
     EXPECT_EQ(carried, emf);
-    EXPECT_TRUE(AsChars(metafile).ends_with(Pack(std::array<int16_t, 6>{0x20C, 5000, 20000, 3})));
+    const uint32_t endWords = wmf::RecordHeaderSize / sizeof(uint16_t);
+    EXPECT_TRUE(
+        AsChars(metafile).ends_with(Pack(wmf::SetWindowExt, int16_t{5000}, int16_t{20000}, endWords, wmf::End)));
 
     uint16_t sum = 0;
     for (ByteReader words(metafile); words.Has(1);)

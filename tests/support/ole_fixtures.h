@@ -91,6 +91,61 @@ inline std::string StorageWith(std::u16string_view name, std::string stream)
     return header + table + directory + stream;
 }
 
+// The clipboard formats and the aspects of a presentation stream.
+enum class PresentationFormat : uint32_t { Metafile = 3, Bitmap = 8 };
+enum class Aspect : uint32_t { Content = 1, Icon = 4 };
+
+#pragma pack(push, 1)
+
+struct PresentationHeader {
+    int32_t clipboard = -1;  // a standard clipboard format follows
+    PresentationFormat format = PresentationFormat::Metafile;
+    uint32_t targetDeviceSize = 4;  // no target device
+    Aspect aspect = Aspect::Content;
+    int32_t index = -1;
+    uint32_t advise = 0;
+    uint32_t reserved = 0;
+    uint32_t width = 100;
+    uint32_t height = 100;
+    uint32_t size = 0;
+};
+static_assert(sizeof(PresentationHeader) == 40);
+
+struct BitmapInfoHeader {
+    uint32_t size = sizeof(BitmapInfoHeader);
+    int32_t width = 0;
+    int32_t height = 0;  // negative for rows from the top down
+    uint16_t planes = 1;
+    uint16_t bits = 0;
+    uint32_t compression = 0;
+    uint32_t imageSize = 0;
+    std::array<int32_t, 2> pixelsPerMetre{};
+    uint32_t colours = 0;  // 0 for all that the bits can tell apart
+    uint32_t importantColours = 0;
+};
+static_assert(sizeof(BitmapInfoHeader) == 40);
+
+#pragma pack(pop)
+
+// What a stream such as "\2OlePres000" holds.
+inline std::string PresentationStream(PresentationFormat format, std::string_view data, Aspect aspect = Aspect::Content)
+{
+    return Pack(PresentationHeader{.format = format, .aspect = aspect, .size = SizeOf(data)}, data);
+}
+
+// An object's storage with nothing but one presentation.
+inline std::string StoragePresenting(PresentationFormat format, std::string_view data)
+{
+    return StorageWith(u"\2OlePres000", PresentationStream(format, data));
+}
+
+inline std::string BitmapHeader(int32_t width, int32_t height, uint16_t bits, uint32_t compression = 0,
+                                uint32_t colours = 0)
+{
+    return Pack(BitmapInfoHeader{
+        .width = width, .height = height, .bits = bits, .compression = compression, .colours = colours});
+}
+
 namespace windows_metafile {
 
 #pragma pack(push, 1)

@@ -4,9 +4,6 @@
 namespace kvdocx::test {
 namespace {
 
-constexpr uint32_t MetafileFormat = 3;
-constexpr uint32_t BitmapFormat = 8;
-
 const InlineObjectHeader ObjectHeader{.kind = HostObjectKind::OleObject, .width = 1440, .height = 720};
 const std::string PlainStorage = StorageWith(u"Contents", "native data");
 const std::string Placeholder = RectangleMetafile(2540, 1270);
@@ -19,16 +16,6 @@ BlockBuilder Object(const std::string& storage, const InlineObjectHeader& header
 std::string PreviewOf(const std::string& storage, const InlineObjectHeader& header = ObjectHeader)
 {
     return ExportBlock(Object(storage, header)).Raw("word/media/OLEImage0001.wmf");
-}
-
-std::string StoragePresenting(uint32_t format, const std::string& data)
-{
-    return StorageWith(u"\2OlePres000", Pack(-1, format, std::array{4, 1, -1, 0, 0, 100, 100}, SizeOf(data), data));
-}
-
-std::string BitmapHeader(int32_t width, int32_t height, uint16_t bits, uint32_t compression = 0, uint32_t colours = 0)
-{
-    return Pack(40, width, height, uint16_t{1}, bits, compression, std::array{0, 0, 0}, colours, 0);
 }
 
 TEST(OleExport, AnObjectBecomesAShapeWithItsPreviewAndItsUnchangedStorage)
@@ -58,7 +45,7 @@ TEST(OleExport, AnObjectBecomesAShapeWithItsPreviewAndItsUnchangedStorage)
 TEST(OleExport, ThePreviewIsTheCachedMetafileOrElseAnEmptyRectangle)
 {
     const std::string cached = RectangleMetafile(7, 9);
-    EXPECT_EQ(RecordsOf(PreviewOf(StoragePresenting(MetafileFormat, cached))), RecordsOf(cached));
+    EXPECT_EQ(RecordsOf(PreviewOf(StoragePresenting(PresentationFormat::Metafile, cached))), RecordsOf(cached));
     EXPECT_EQ(PreviewOf(PlainStorage), Placeholder);
     EXPECT_EQ(PreviewOf(PlainStorage, {.kind = HostObjectKind::OleObject, .width = 30000, .height = 720}),
               RectangleMetafile(32767, 1270));
@@ -74,9 +61,10 @@ TEST(OleExport, ABitmapPresentationIsDrawnIntoAMetafile)
         {"bit fields", BitmapHeader(2, 2, 16, 3) + Pack(0xF800, 0x7E0, 0x1F)},
     };
     for (const auto& [name, info] : cases) {
-        const std::string preview = PreviewOf(StoragePresenting(BitmapFormat, info + pixels));
-        EXPECT_EQ(BitmapIn(preview).substr(40), info.substr(40) + pixels) << name;
-        EXPECT_THAT(preview, HasSubstr(Pack(uint16_t{0x20C}, int16_t{2}))) << name;
+        const std::string preview = PreviewOf(StoragePresenting(PresentationFormat::Bitmap, info + pixels));
+        EXPECT_EQ(BitmapIn(preview).substr(sizeof(BitmapInfoHeader)), info.substr(sizeof(BitmapInfoHeader)) + pixels)
+            << name;
+        EXPECT_THAT(preview, HasSubstr(Pack(windows_metafile::SetWindowExt, int16_t{2}))) << name;
     }
 }
 
@@ -84,7 +72,7 @@ TEST(OleExport, AnUnsoundBitmapGivesTheEmptyRectangle)
 {
     for (const std::string& header : {BitmapHeader(0, 1, 24), BitmapHeader(1, INT32_MIN, 24),
                                       BitmapHeader(1000, 1000, 24), BitmapHeader(1, 1, 8, 0, 0x40000000)})
-        EXPECT_EQ(PreviewOf(StoragePresenting(BitmapFormat, header + "pixels")), Placeholder);
+        EXPECT_EQ(PreviewOf(StoragePresenting(PresentationFormat::Bitmap, header + "pixels")), Placeholder);
 }
 
 TEST(OleExport, ACorruptStorageFailsTheExport)

@@ -1,6 +1,7 @@
 /* kvdocx: converts between .docx and the document block of the Korvella word-processing component.
  *
- * Calls run on the calling thread and are self-contained. A call that fails leaves every output as it was. */
+ * Calls run on the calling thread and are self-contained. A call that fails leaves every output as it was, but for a
+ * file that an export could not write in full. */
 #ifndef KVDOCX_H
 #define KVDOCX_H
 
@@ -72,22 +73,22 @@ typedef struct HostInfoBlock {
     uint16_t HostVersion; /* import */
     uint8_t Reserved1[2];
     KvText LinkDirectory;     /* import: absolute link targets are redirected into it */
-    KvText DocumentDirectory; /* the base of relative links */
+    KvText DocumentDirectory; /* import: the base of relative links */
     int32_t PageWidth;
     int32_t PageHeight;
     int16_t MarginLeft;
     int16_t MarginTop;
     int16_t MarginRight;
     int16_t MarginBottom;
-    KvGlobal TitleHandle; /* the import frees the block that it finds here and leaves a new one, or 0 */
-    uint32_t PageColor;   /* 0x00BBGGRR */
+    KvGlobal TitleHandle; /* with KV_OPTION_EXCHANGE_TITLE the import frees it and leaves a new one, or 0 */
+    uint32_t PageColor;   /* 0x00BBGGRR; the export takes any other value above 0xFFFFFF for none */
     uint32_t Cleared;     /* the import writes 0 */
     uint8_t Reserved2[142];
     uint32_t OptionFlags;
     uint8_t Reserved3[8];
     KvText DocumentUrl; /* import: the last resort for the base of relative links */
     uint8_t Reserved4[20];
-    uint16_t CountryCode; /* export: the telephone country code that gives the document's language */
+    uint16_t CountryCode; /* the host's telephone country code, which the filter does not read */
     uint8_t Reserved5[4];
     KvWindow HostWindow; /* import: measures text frames */
     uint8_t Reserved6[26];

@@ -15,7 +15,7 @@ extern "C" {
 /* A zero-filled block, or 0 when there is no memory. */
 KvGlobal KvGlobalAlloc(uint32_t size);
 void KvGlobalFree(KvGlobal block);
-/* For an invalid handle these give 0, null, nothing and -1. */
+/* For an invalid handle these give 0, null, nothing and -1. An empty block cannot be locked. */
 uint32_t KvGlobalSize(KvGlobal block);
 void* KvGlobalLock(KvGlobal block);
 void KvGlobalUnlock(KvGlobal block);
@@ -27,7 +27,7 @@ enum {
     /* block is the content of a text frame. Fill the KvRect in data with the room that it needs, in twips, and return
      * a value whose low word is not 0. */
     KV_MESSAGE_MEASURE_FRAME = 1300,
-    /* Follows a measurement. Setting minTrackSize of the KvMinMaxInfo in data, in pixels, replaces its result. */
+    /* Follows a measurement. A positive minTrackSize of the KvMinMaxInfo in data, in pixels, replaces its result. */
     KV_MESSAGE_GET_MIN_MAX_INFO = 0x24
 };
 

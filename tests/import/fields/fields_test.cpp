@@ -42,12 +42,24 @@ DocxBuilder WithFooter(const std::string& body, const std::string& footer, const
     return DocxBuilder(Paragraph(body) + Element("w:sectPr", reference + section)).Footer("footer", Paragraph(footer));
 }
 
+std::string KindOf(const ImportedMarker& marker)
+{
+    switch (marker.kind) {
+    case HostMarkerKind::ExternalLink: return "link";
+    case HostMarkerKind::InternalLink: return "anchor";
+    case HostMarkerKind::PageNumber: return "page";
+    case HostMarkerKind::Bookmark: return "bookmark";
+    case HostMarkerKind::Field: return "field";
+    default: return "kind " + std::to_string(static_cast<int>(marker.kind));
+    }
+}
+
 // A line for each marker: its kind, its payload with a bar for each NUL, and the text under it.
 std::vector<std::string> Markers(const ImportedStory& story)
 {
     std::vector<std::string> lines;
     for (const ImportedMarker& marker : story.markers) {
-        std::string line = std::to_string(static_cast<int>(marker.kind)) + " ";
+        std::string line = KindOf(marker) + " ";
         for (size_t index = 0; index < marker.payload.size(); index += sizeof(char16_t))
             line += marker.payload[index] == '\0' ? '|' : marker.payload[index];
         lines.push_back(line.append(marker.text.begin(), marker.text.end()));
@@ -59,7 +71,7 @@ TEST(Fields, AreStoredOnlyWhenTheHostAsks)
 {
     const std::string date = Begin + Instruction(" DA") + Instruction("TE \\* merge") + Instruction("format ") +
                              Separate + TextRun("today") + End + TextRun("!");
-    EXPECT_THAT(Markers(ImportParagraph(date, Storing)), ElementsAre("7 DATE|\\* MERGEFORMAT||today"));
+    EXPECT_THAT(Markers(ImportParagraph(date, Storing)), ElementsAre("field DATE|\\* MERGEFORMAT||today"));
 
     HostSettings others = Storing;
     others.supportedFieldNames = {u" time ", u"EMBED"};
@@ -73,19 +85,19 @@ TEST(Fields, AreStoredOnlyWhenTheHostAsks)
 TEST(Fields, GiveOneMarkerHoweverTheyAreWrittenOrNested)
 {
     const std::pair<std::string, std::string> cases[] = {
-        {ComplexField("Total \\h", "9"), "7 REF|Total|\\h||9"},
-        {ComplexField("=1+2", "3"), "7 =|1+2||3"},
-        {Begin + Instruction("XE \"a\"") + End + TextRun("b"), "7 XE|\"a\"||"},
-        {Element("w:fldSimple", TextRun("a") + End + TextRun("b"), "w:instr='title'"), "7 TITLE||ab"},
+        {ComplexField("Total \\h", "9"), "field REF|Total|\\h||9"},
+        {ComplexField("=1+2", "3"), "field =|1+2||3"},
+        {Begin + Instruction("XE \"a\"") + End + TextRun("b"), "field XE|\"a\"||"},
+        {Element("w:fldSimple", TextRun("a") + End + TextRun("b"), "w:instr='title'"), "field TITLE||ab"},
         {Begin + Instruction("TOC") + Separate + ComplexField("DATE", "a") +
              Element("w:hyperlink", TextRun("b"), "w:anchor='x'") + End,
-         "7 TOC||ab"},
+         "field TOC||ab"},
         {Begin + Instruction("IF ") + ComplexField("SYMBOL 65", "A") + Instruction("= \"\"") + Separate + TextRun("c") +
              End,
-         "7 IF|=|\"\"||c"},
-        {Begin + ComplexField("DATE", "a"), "7 DATE||a"},
-        {ComplexField("HYPERLINK \"http://h/a\" \\l 'b c'", "x"), "1 http://h/a#b c|x"},
-        {ComplexField("HYPERLINK \\L a\\\\b", "x"), "2 a\\b|x"},
+         "field IF|=|\"\"||c"},
+        {Begin + ComplexField("DATE", "a"), "field DATE||a"},
+        {ComplexField("HYPERLINK \"http://h/a\" \\l 'b c'", "x"), "link http://h/a#b c|x"},
+        {ComplexField("HYPERLINK \\L a\\\\b", "x"), "anchor a\\b|x"},
     };
     for (const auto& [xml, marker] : cases)
         EXPECT_THAT(Markers(ImportParagraph(xml, Storing)), ElementsAre(marker)) << xml;
@@ -114,7 +126,7 @@ TEST(Fields, EndWithTheirStory)
         WithFooter(Begin + Instruction("DATE") + Separate + TextRun("a"), TextRun("b") + ComplexField("TIME", "c")),
         Storing);
     const ImportedStory footer = document.Story(DefaultFooter);
-    EXPECT_THAT(Markers(footer), ElementsAre("7 TIME||c"));
+    EXPECT_THAT(Markers(footer), ElementsAre("field TIME||c"));
     EXPECT_EQ(+footer.markers.at(0).id, 1);
 }
 
@@ -122,7 +134,7 @@ TEST(PageNumbers, KeepTheirFormatAndStart)
 {
     const auto docx = WithFooter("", ComplexField("PAGE \\* roman", "v"), "<w:pgNumType w:start='5'/>");
     const ImportedStory footer = Import(docx).Story(DefaultFooter);
-    ASSERT_THAT(Markers(footer), ElementsAre("3 "));
+    ASSERT_THAT(Markers(footer), ElementsAre("page "));
     EXPECT_EQ(std::bit_cast<uint32_t>(footer.markers[0].value), 0x70005U);
     EXPECT_EQ(footer.text, u"");
 
@@ -139,7 +151,7 @@ TEST(PageNumbers, StayTextWhereTheyGetNoMarker)
     const auto docx = WithFooter("", page + Element("w:hyperlink", TextRun("p") + page, "w:anchor='x'"),
                                  "<w:pgNumType w:start='70000'/>");
     const ImportedStory footer = Import(docx).Story(DefaultFooter);
-    ASSERT_THAT(Markers(footer), ElementsAre("3 ", "2 x|p1"));
+    ASSERT_THAT(Markers(footer), ElementsAre("page ", "anchor x|p1"));
     EXPECT_EQ(+footer.markers[0].value.start, UINT16_MAX);
 }
 
@@ -154,8 +166,8 @@ ImportedDocument ImportLink(const std::string& attributes, const HostSettings& s
 
 TEST(Hyperlinks, CoverAllTheirRunsWhenTheyLeadSomewhere)
 {
-    EXPECT_THAT(Markers(ImportLink("r:id='web' w:docLocation='l'")), ElementsAre("1 http://h/p#l|ab"));
-    EXPECT_THAT(Markers(ImportLink("w:anchor='_Toc'")), ElementsAre("2 _Toc|ab"));
+    EXPECT_THAT(Markers(ImportLink("r:id='web' w:docLocation='l'")), ElementsAre("link http://h/p#l|ab"));
+    EXPECT_THAT(Markers(ImportLink("w:anchor='_Toc'")), ElementsAre("anchor _Toc|ab"));
     for (const char* attributes : {"w:anchor='_Toc1'", "r:id='internal'", "r:id='missing' w:anchor='x'", ""}) {
         const auto document = ImportLink(attributes);
         EXPECT_THAT(document.markers, IsEmpty()) << attributes;
@@ -168,7 +180,7 @@ TEST(Hyperlinks, CannotAddSwitchesToTheirStoredInstruction)
     HostSettings settings = Storing;
     settings.supportedFieldNames = {{u" hyperlink "}};
     EXPECT_THAT(Markers(ImportLink("r:id='quoted' w:tooltip='\" \\n' w:tgtFrame='f'", settings)),
-                ElementsAre(R"(7 HYPERLINK|"http://h/%22 \t x"|\o "' \n"|\t "f"||ab)"));
+                ElementsAre(R"(field HYPERLINK|"http://h/%22 \t x"|\o "' \n"|\t "f"||ab)"));
 }
 
 TEST(Hyperlinks, HaveTheirRecordInEachBlockThatTheyReach)
@@ -186,7 +198,7 @@ TEST(Bookmarks, ArePointsWithUniqueVisibleNames)
     const auto document =
         ImportParagraph(BookmarkStart(1, "a") + BookmarkStart(2, "samePlace") + text + BookmarkStart(1, "sameId") +
                         text + BookmarkStart(3, "a") + text + BookmarkStart(4, "_Ref1") + text + BookmarkStart(5, "A"));
-    EXPECT_THAT(Markers(document), ElementsAre("4 a|", "4 A|"));
+    EXPECT_THAT(Markers(document), ElementsAre("bookmark a|", "bookmark A|"));
 }
 
 TEST(Symbols, GiveTheirCharacterOnce)
@@ -233,7 +245,8 @@ TEST(FormFields, ReplaceTheirBookmarkAndInheritNothing)
     const auto document = ImportParagraph(FormField("FORMTEXT", "<w:name w:val='name'/>", BookmarkStart(1, "NAME")) +
                                               ComplexField("FORMTEXT", "x"),
                                           Storing);
-    EXPECT_THAT(Markers(document), ElementsAre(StartsWith("7 FORMTEXT|w:name"), StartsWith("7 FORMTEXT|w:enabled")));
+    EXPECT_THAT(Markers(document),
+                ElementsAre(StartsWith("field FORMTEXT|w:name"), StartsWith("field FORMTEXT|w:enabled")));
 }
 
 }  // namespace

@@ -100,7 +100,7 @@ Usage: kvdocx import IN.docx OUT.kvd [OPTION...]
 Options:
   --host-version N          the host's interface version (1500)
   --option-flags N          the KV_OPTION bits of kvdocx.h, decimal or 0x... (0x400)
-  --document-directory DIR  the base of relative links
+  --document-directory DIR  the base of relative links for the import
 
 The exit status is the filter's result code, or 64 for a usage error. OUT is only written on success.
 )";

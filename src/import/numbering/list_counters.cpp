@@ -12,6 +12,18 @@ bool RestartsAfter(const ListLevelRecord& level, int32_t mark)
     return level.restartLevel != 0 && level.restartLevel >= mark;
 }
 
+// A level that the num replaces stands in for the list's own, and is the higher level of the deeper paragraphs that
+// follow.
+void TakeLevels(ListState& state, int32_t level, const ListLevelRecord* ownLevel, ListItem& item)
+{
+    const AbstractNumRecord& list = *item.list;
+    item.level = ownLevel ? ownLevel : &list.Level(level);
+    if (level > 0)
+        item.higherLevel = state.overrides[level - 1] ? state.overrides[level - 1] : &list.Level(level - 1);
+    std::fill(state.overrides.begin() + level, state.overrides.end(), nullptr);
+    state.overrides[level] = ownLevel;
+}
+
 // A paragraph at level 2 that follows none at level 1 is number 1.1, so the next one at level 1 is number 2.
 void ImplySkippedLevels(const AbstractNumRecord& list, ListState& state, int32_t level)
 {
@@ -71,11 +83,7 @@ std::optional<ListItem> ListCounters::CountParagraph(const NumRecord& num, int32
 
     ListState& state = states_[item.list ? static_cast<const void*>(item.list) : &num];
     if (item.list) {
-        item.level = ownLevel ? ownLevel : &item.list->Level(level);
-        if (level > 0)
-            item.higherLevel = state.overrides[level - 1] ? state.overrides[level - 1] : &item.list->Level(level - 1);
-        std::fill(state.overrides.begin() + level, state.overrides.end(), nullptr);
-        state.overrides[level] = ownLevel;
+        TakeLevels(state, level, ownLevel, item);
         ImplySkippedLevels(*item.list, state, level);
     }
     if (replacement)

@@ -7,6 +7,21 @@
 
 namespace kvdocx {
 
+struct LevelCounter {
+    std::optional<int32_t> value;  // the level's start, until it has been set
+    bool counting = false;
+    bool impliedUse = false;  // a deeper level has been used without it
+    int32_t restartMark = 0;  // the highest 1-based level used since this one was; 0 for none
+};
+
+// Begins anew in every header, footer and style.
+struct ListState {
+    std::array<LevelCounter, ListLevelCount> counters;
+    std::array<const ListLevelRecord*, ListLevelCount> overrides{};  // in force for the latest paragraph
+    int32_t levelsInUse = 0;                                         // by the latest paragraph; 0 before the first
+    int32_t deepestCountedLevel = 0;
+};
+
 // A paragraph's place in its list.
 struct ListItem {
     const ListLevelRecord* level = nullptr;

@@ -69,7 +69,12 @@ void Numbering::ApplyNumbering()
     } else if (item->Format() == ListNumberFormat::none) {
         InsertLevelText(*item->level);
     }
+    SetParagraphList(list);
+}
 
+// What the host cannot show as a list keeps its follow character as text.
+void Numbering::SetParagraphList(const ParagraphListFormat& list)
+{
     if (list.IsList()) {
         working_.pendingFormat.list = list;
         story_.hasListFormats = true;

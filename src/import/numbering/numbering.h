@@ -40,6 +40,7 @@ private:
     void SetBulletCharacter(ParagraphListFormat& list, char16_t character, const RunProperties& run) const;
     NumberAffix PrefixAfterHigherLevel(const ListItem& item, int32_t abstractId, int32_t level);
     void InsertLevelText(const ListLevelRecord& level);
+    void SetParagraphList(const ParagraphListFormat& list);
     void ContinueHostRun(ParagraphListFormat& list, int32_t abstractId);
 
     ListDefinitions& lists_;

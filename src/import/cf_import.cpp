@@ -6,6 +6,7 @@
 #include "import/numbering/numbering_reader.h"
 #include "import/output/document_block.h"
 #include "import/sections/headers_and_footers.h"
+#include "import/settings/document_properties_reader.h"
 #include "import/settings/settings_reader.h"
 #include "import/styles/style_converter.h"
 #include "import/styles/styles_reader.h"
@@ -47,7 +48,7 @@ void CFImport::Run()
 
 void CFImport::ReadDocumentProperties()
 {
-    SettingsReader(sax_, opc_, settings_).ReadDocumentProperties();
+    DocumentPropertiesReader(sax_, opc_, settings_).ReadDocumentProperties();
     properties_.SetTitle(settings_.title);
     properties_.SetBaseLocation(links_.RecordDocumentBaseLocation(options_, settings_.hyperlinkBase));
 }

@@ -1,4 +1,4 @@
-// Reads the settings part and the core and extended document properties.
+// Reads the settings part.
 #pragma once
 
 #include "import/settings/document_settings.h"
@@ -13,20 +13,16 @@ public:
     {
     }
 
-    void ReadDocumentProperties();
     void ReadSettings();
 
 private:
-    void HandleCorePropertiesChild();
-    void HandleExtendedPropertiesChild();
-    void CheckProducer();
     void HandleSettingsChild();
+    void ReadDefaultTabStop();
     void HandleCompatChild();
 
     SaxDispatcher& sax_;
     OpcReader& opc_;
     DocumentSettings& settings_;
-    std::u16string application_;
 };
 
 }  // namespace kvdocx

@@ -32,7 +32,15 @@ constexpr uint8_t ShiftJis = 128;
 constexpr uint8_t Hangul = 129;
 constexpr uint8_t Gb2312 = 134;
 constexpr uint8_t Big5 = 136;
+constexpr uint8_t Greek = 161;
+constexpr uint8_t Turkish = 162;
+constexpr uint8_t Vietnamese = 163;
+constexpr uint8_t Hebrew = 177;
+constexpr uint8_t Arabic = 178;
+constexpr uint8_t Baltic = 186;
 constexpr uint8_t Russian = 204;
+constexpr uint8_t Thai = 222;
+constexpr uint8_t EastEurope = 238;
 constexpr uint8_t Oem = 255;
 }  // namespace Charset
 

@@ -13,11 +13,13 @@ constexpr std::u16string_view SymbolFontPrefixes[] = {u"Bookshelf Symbol ", u"Kv
 constexpr std::u16string_view Wingdings = u"Wingdings";
 constexpr std::u16string_view Mincho = u"MS Mincho";
 
+// Tried in this order. " Western" leaves the character set as it was.
 constexpr std::pair<std::u16string_view, uint8_t> ScriptSuffixTable[] = {
-    {u" Baltic", 186},       {u" CE", 238},       {u" Cyr", 204},
-    {u" Greek", 161},        {u" Tur", 162},      {u" Western", Charset::Ansi},
-    {u" (Arabic)", 178},     {u" (Hebrew)", 177}, {u" (Thai)", 222},
-    {u" (Vietnamese)", 163},
+    {u" Baltic", Charset::Baltic},   {u" CE", Charset::EastEurope},
+    {u" Cyr", Charset::Russian},     {u" Greek", Charset::Greek},
+    {u" Tur", Charset::Turkish},     {u" Western", Charset::Ansi},
+    {u" (Arabic)", Charset::Arabic}, {u" (Hebrew)", Charset::Hebrew},
+    {u" (Thai)", Charset::Thai},     {u" (Vietnamese)", Charset::Vietnamese},
 };
 
 bool IsWingdings(std::u16string_view face)

@@ -31,6 +31,4 @@ private:
     uint32_t ansiBit_ = 0;
 };
 
-constexpr char16_t LastAsciiCharacter = 0x7F;
-
 }  // namespace kvdocx

@@ -6,6 +6,8 @@
 namespace kvdocx {
 namespace {
 
+constexpr char16_t LastAsciiCharacter = 0x7F;
+
 bool IsPlainAscii(char16_t character)
 {
     return character >= u' ' && character <= LastAsciiCharacter;

@@ -24,20 +24,21 @@ struct TextColumn {
 struct SectionRecord {
     SectionType type = SectionType::nextPage;
     Orientation orientation = Orientation::portrait;
-    int32_t pageWidth = 12240;
-    int32_t pageHeight = 15840;
-    int32_t leftMargin = 1440;
-    int32_t topMargin = 1440;
-    int32_t rightMargin = 1440;
-    int32_t bottomMargin = 1440;
-    int32_t headerDistance = 720;
-    int32_t footerDistance = 720;
+    // What a w:sectPr leaves out is as on a Letter page with margins of an inch.
+    int32_t pageWidth = 17 * TwipsPerInch / 2;
+    int32_t pageHeight = 11 * TwipsPerInch;
+    int32_t leftMargin = TwipsPerInch;
+    int32_t topMargin = TwipsPerInch;
+    int32_t rightMargin = TwipsPerInch;
+    int32_t bottomMargin = TwipsPerInch;
+    int32_t headerDistance = TwipsPerInch / 2;
+    int32_t footerDistance = TwipsPerInch / 2;
 
     bool equalColumns = true;
     bool lineBetweenColumns = false;
     int32_t columnCount = 1;
-    int32_t columnSpacing = 720;      // of equal columns
-    std::vector<TextColumn> columns;  // of unequal width
+    int32_t columnSpacing = TwipsPerInch / 2;  // of equal columns
+    std::vector<TextColumn> columns;           // of unequal width
 
     HostListKind pageNumberFormat = HostListKind::Arabic;
     std::optional<int32_t> pageNumberStart;

@@ -21,6 +21,11 @@ void AddDefaultParagraphStyle(StyleSheet& styles)
     styles.defaultParagraphStyle = styles.Count();
 }
 
+bool IsOn(const SaxDispatcher& sax, AttributeToken token)
+{
+    return ParseOnOffOrTrue(sax.FindAttribute(token).value_or(u"off"));
+}
+
 }  // namespace
 
 StylesReader::StylesReader(SaxDispatcher& sax, const OpcReader& opc, FontList& fonts, StyleSheet& styles)
@@ -87,25 +92,28 @@ void StylesReader::EndRunDefaults()
 
 void StylesReader::AddStyle()
 {
-    const auto isOn = [this](AttributeToken token) {
-        return ParseOnOffOrTrue(sax_.FindAttribute(token).value_or(u"off"));
-    };
     StyleRecord& style = styles_.records.emplace_back();
     style.resolved = styles_.defaults;
     style.styleId = sax_.ReadText(AttributeToken::styleId);
     styles_.indexById.try_emplace(style.styleId, styles_.Count());
     if (sax_.FindAttribute(AttributeToken::type))
         style.type = sax_.ReadEnum<StyleType>(AttributeToken::type).value_or(UnknownStyleType);
-    if (!isOn(AttributeToken::customStyle))
+    if (!IsOn(sax_, AttributeToken::customStyle))
         style.builtInNumber = FindBuiltInStyle(style.styleId);
-
-    if (style.type == StyleType::paragraph && isOn(AttributeToken::default_))
-        styles_.defaultParagraphStyle = styles_.Count();
-    if (style.type == StyleType::paragraph && style.builtInNumber == NormalStyleNumber)
-        normalStyle_ = styles_.Count();
-    if (style.type == StyleType::character && style.builtInNumber == DefaultParagraphFontNumber)
-        styles_.defaultFontStyle = styles_.Count();
+    NoteDefaultStyle(style);
     sax_.EnterElement(Bind<&StylesReader::OnStyleChild>(this));
+}
+
+// A paragraph without a style takes the one marked as the default, else Normal.
+void StylesReader::NoteDefaultStyle(const StyleRecord& style)
+{
+    const uint32_t index = styles_.Count();
+    if (style.type == StyleType::paragraph && IsOn(sax_, AttributeToken::default_))
+        styles_.defaultParagraphStyle = index;
+    if (style.type == StyleType::paragraph && style.builtInNumber == NormalStyleNumber)
+        normalStyle_ = index;
+    if (style.type == StyleType::character && style.builtInNumber == DefaultParagraphFontNumber)
+        styles_.defaultFontStyle = index;
 }
 
 void StylesReader::OnStyleChild()
@@ -118,13 +126,16 @@ void StylesReader::OnStyleChild()
         if (sax_.ReadVal() != style.styleId)
             Overlay(style.basedOn, sax_.ReadVal());
         break;
-    case ElementToken::tblStylePr:
-        if (const auto condition = sax_.ReadEnum<TableStyleCondition>(AttributeToken::type)) {
-            condition_ = *condition;
-            sax_.EnterElement(Bind<&StylesReader::OnConditionChild>(this), Bind<&StylesReader::EndCondition>(this));
-        }
-        break;
+    case ElementToken::tblStylePr: StartCondition(); break;
     default: EnterProperties(style.tokens, UnconditionalFormat);
+    }
+}
+
+void StylesReader::StartCondition()
+{
+    if (const auto condition = sax_.ReadEnum<TableStyleCondition>(AttributeToken::type)) {
+        condition_ = *condition;
+        sax_.EnterElement(Bind<&StylesReader::OnConditionChild>(this), Bind<&StylesReader::EndCondition>(this));
     }
 }
 

@@ -24,7 +24,9 @@ private:
     void EndParagraphDefaults();
     void EndRunDefaults();
     void AddStyle();
+    void NoteDefaultStyle(const StyleRecord& style);
     void OnStyleChild();
+    void StartCondition();
     void OnConditionChild();
     void EndCondition();
     void EnterProperties(TextTokens& text, TableStyleCondition condition);

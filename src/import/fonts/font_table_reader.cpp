@@ -23,25 +23,34 @@ void FontTableReader::HandleFontElement()
 
 void FontTableReader::HandleFontChild()
 {
-    FontAttributes& font = entry_.record.attributes;
     switch (sax_.WordElement()) {
     case ElementToken::sig: ReadSignature(); break;
-    case ElementToken::charset:
-        font.charset =
-            static_cast<uint8_t>(ParseHexDigits(sax_.ReadText(AttributeToken::val), 2).value_or(font.charset));
-        break;
-    case ElementToken::family:
-        if (const auto family = sax_.ReadEnum<FontFamily>(); family && family != FontFamily::auto_)
-            font.pitchAndFamily =
-                (font.pitchAndFamily & PitchAndFamily::PitchMask) | FamilyBits[static_cast<size_t>(*family)];
-        break;
-    case ElementToken::pitch:
-        if (const auto pitch = sax_.ReadEnum<FontPitch>())
-            font.pitchAndFamily =
-                (font.pitchAndFamily & PitchAndFamily::FamilyMask) | PitchBits[static_cast<size_t>(*pitch)];
-        break;
+    case ElementToken::charset: ReadCharset(); break;
+    case ElementToken::family: ReadFamily(); break;
+    case ElementToken::pitch: ReadPitch(); break;
     default: break;
     }
+}
+
+void FontTableReader::ReadCharset()
+{
+    uint8_t& charset = entry_.record.attributes.charset;
+    charset =
+        static_cast<uint8_t>(ParseHexDigits(sax_.ReadText(AttributeToken::val), 2 * sizeof charset).value_or(charset));
+}
+
+void FontTableReader::ReadFamily()
+{
+    uint8_t& bits = entry_.record.attributes.pitchAndFamily;
+    if (const auto family = sax_.ReadEnum<FontFamily>(); family && family != FontFamily::auto_)
+        bits = (bits & PitchAndFamily::PitchMask) | FamilyBits[static_cast<size_t>(*family)];
+}
+
+void FontTableReader::ReadPitch()
+{
+    uint8_t& bits = entry_.record.attributes.pitchAndFamily;
+    if (const auto pitch = sax_.ReadEnum<FontPitch>())
+        bits = (bits & PitchAndFamily::FamilyMask) | PitchBits[static_cast<size_t>(*pitch)];
 }
 
 void FontTableReader::ReadSignature()

@@ -16,6 +16,9 @@ private:
     void HandleFontElement();
     void HandleFontChild();
     void ReadSignature();
+    void ReadCharset();
+    void ReadFamily();
+    void ReadPitch();
     void AddFontEntry() { fonts_.AddFontEntry(entry_); }
 
     SaxDispatcher& sax_;

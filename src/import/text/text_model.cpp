@@ -16,10 +16,20 @@ std::vector<Record> CutTail(std::vector<Record>& records, uint32_t start, auto p
 }
 
 template <typename Record>
-void AppendMoved(std::vector<Record>& records, std::vector<Record>& tail, TextSpan piece, uint32_t target)
+void AppendMoved(std::vector<Record>& records, const std::vector<Record>& tail, TextSpan piece, uint32_t target)
 {
-    for (Record& record : InSpan(tail, piece, &Record::position))
+    for (const Record& record : InSpan(tail, piece, &Record::position))
         records.emplace_back(record).position += target - piece.first;
+}
+
+void AppendMovedParagraphs(std::vector<ParagraphRange>& paragraphs, std::span<const ParagraphRange> tail,
+                           TextSpan piece, uint32_t target)
+{
+    for (ParagraphRange paragraph : InSpan(tail, piece, &ParagraphRange::first)) {
+        paragraph.first += target - piece.first;
+        paragraph.last += target - piece.first;
+        paragraphs.push_back(paragraph);
+    }
 }
 
 // The position of its last character, or where it stands when it has none.
@@ -79,8 +89,8 @@ void TextModel::MoveParagraphs(uint32_t start, std::span<const TextSpan> pieces)
     const TextSpan end{Length() + 1, Length() + 1};  // bookmarks and anchors may stand after the text
     const auto oldParagraphs = CutTail(paragraphs, start, &ParagraphRange::first);
     const auto oldRuns = CutTail(runs, start, LastPosition);
-    auto oldPictures = CutTail(pictures, start, &PictureRecord::position);
-    auto oldAnchors = CutTail(anchors, start, &AnchorRecord::position);
+    const auto oldPictures = CutTail(pictures, start, &PictureRecord::position);
+    const auto oldAnchors = CutTail(anchors, start, &AnchorRecord::position);
     text.resize(start - 1);
 
     const auto appendRuns = [&](TextSpan piece) {
@@ -91,11 +101,7 @@ void TextModel::MoveParagraphs(uint32_t start, std::span<const TextSpan> pieces)
     for (const TextSpan piece : pieces) {
         const uint32_t target = Length() + 1;
         text.append(oldText, piece.first - start, piece.last - piece.first + 1);
-        for (ParagraphRange paragraph : InSpan(oldParagraphs, piece, &ParagraphRange::first)) {
-            paragraph.first += target - piece.first;
-            paragraph.last += target - piece.first;
-            paragraphs.push_back(paragraph);
-        }
+        AppendMovedParagraphs(paragraphs, oldParagraphs, piece, target);
         appendRuns(piece);
         AppendMoved(pictures, oldPictures, piece, target);
         AppendMoved(anchors, oldAnchors, piece, target);

@@ -181,7 +181,7 @@ void Fields::EndField()
 void Fields::GiveMarkerARun()
 {
     TextModel& model = use_.story.model;
-    if (!model.runs.empty() && model.runs.back().length == 0) {
+    if (model.LastRunIsEmpty()) {
         uint32_t& marker = model.runs.back().attributes.marker;
         if (marker == 0 || marker == use_.story.currentMarker) {
             marker = use_.story.currentMarker;

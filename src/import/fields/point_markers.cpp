@@ -30,11 +30,11 @@ void PointMarkers::OnBookmarkStart()
         return;
 
     text_.FlushRun();
-    if (LastRunIsEmpty() && story_.model.runs.back().attributes.marker != 0)
+    if (story_.model.LastRunIsEmpty() && story_.model.runs.back().attributes.marker != 0)
         return;
     const uint32_t marker = story_.model.markerEntries.Add(HostMarkerKind::Bookmark, name);
     storyBookmarks_.emplace(ToLowerAscii(name), marker);
-    if (LastRunIsEmpty())
+    if (story_.model.LastRunIsEmpty())
         story_.model.runs.back().attributes.marker = marker;
     else
         AddEmptyRun(marker);
@@ -54,7 +54,7 @@ bool PointMarkers::InsertPageNumber(std::u16string_view instruction)
     if (story_.currentMarker != 0 || story_.mode != StoryMode::HeaderFooter)
         return false;
     text_.FlushRun();
-    if (LastRunIsEmpty())
+    if (story_.model.LastRunIsEmpty())
         return false;
 
     if (working_.paragraph.frameAlign && story_.model.Length() == story_.model.CommittedParagraphLength())

@@ -26,7 +26,6 @@ public:
     void EndStory() { storyBookmarks_.clear(); }
 
 private:
-    bool LastRunIsEmpty() const { return !story_.model.runs.empty() && story_.model.runs.back().length == 0; }
     void AddEmptyRun(uint32_t marker);
 
     SaxDispatcher& sax_;

@@ -116,7 +116,7 @@ void TextModel::RemoveEmptyRuns()
         const uint32_t marker = run.attributes.marker;
         if (marker != 0 && !markerEntries.Contains(marker))
             continue;
-        if (run.length != 0 || runs.empty() || runs.back().length != 0)
+        if (run.length != 0 || !LastRunIsEmpty())
             AppendRun(run.attributes, run.length);
         else if (marker != 0 && runs.back().attributes.marker == 0)
             runs.back() = run;

@@ -96,6 +96,8 @@ struct TextModel {
     // The text up to the end of the last closed paragraph, and of the last closed run.
     uint32_t CommittedParagraphLength() const { return paragraphs.empty() ? 0 : paragraphs.back().last; }
     uint32_t CommittedRunLength() const { return runs.empty() ? 0 : runs.back().End() - 1; }
+    // An empty run carries a marker that stands at one point, such as a bookmark.
+    bool LastRunIsEmpty() const { return !runs.empty() && runs.back().length == 0; }
     TextSpan SpanOf(const TableRowRange& row) const
     {
         return {tableCells[row.firstCell].first, tableCells[row.firstCell + row.cellCount - 1].last};

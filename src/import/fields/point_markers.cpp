@@ -23,19 +23,30 @@ void PointMarkers::OnBookmarkStart()
 {
     const auto id = sax_.ReadInt(AttributeToken::id);
     const std::u16string name(sax_.ReadText(AttributeToken::name));
-    if (!id || name.empty() || bookmarkIds_.contains(*id) || !bookmarkNames_.insert(name).second)
-        return;
-    bookmarkIds_.insert(*id);
-    if (story_.currentMarker != 0 || IsHiddenBookmarkName(name))
-        return;
+    if (id && IsFirstBookmark(*id, name) && story_.currentMarker == 0 && !IsHiddenBookmarkName(name))
+        PlaceBookmark(name);
+}
 
+// A bookmark whose id or name has come before counts only the first time.
+bool PointMarkers::IsFirstBookmark(int32_t id, const std::u16string& name)
+{
+    if (name.empty() || bookmarkIds_.contains(id) || !bookmarkNames_.insert(name).second)
+        return false;
+    bookmarkIds_.insert(id);
+    return true;
+}
+
+// Where the text ends, unless another marker stands there already.
+void PointMarkers::PlaceBookmark(const std::u16string& name)
+{
+    TextModel& model = story_.model;
     text_.FlushRun();
-    if (story_.model.LastRunIsEmpty() && story_.model.runs.back().attributes.marker != 0)
+    if (model.LastRunIsEmpty() && model.runs.back().attributes.marker != 0)
         return;
-    const uint32_t marker = story_.model.markerEntries.Add(HostMarkerKind::Bookmark, name);
+    const uint32_t marker = model.markerEntries.Add(HostMarkerKind::Bookmark, name);
     storyBookmarks_.emplace(ToLowerAscii(name), marker);
-    if (story_.model.LastRunIsEmpty())
-        story_.model.runs.back().attributes.marker = marker;
+    if (model.LastRunIsEmpty())
+        model.runs.back().attributes.marker = marker;
     else
         AddEmptyRun(marker);
 }

@@ -26,6 +26,8 @@ public:
     void EndStory() { storyBookmarks_.clear(); }
 
 private:
+    bool IsFirstBookmark(int32_t id, const std::u16string& name);
+    void PlaceBookmark(const std::u16string& name);
     void AddEmptyRun(uint32_t marker);
 
     SaxDispatcher& sax_;

@@ -86,6 +86,7 @@ Decimal TakeNumber(std::u16string_view& text)
 
 int64_t Convert(Decimal number, Scale scale)
 {
+    // Below it, a value or a denominator can take another factor of ten, and the rounding can still be added.
     constexpr int64_t Limit = INT64_MAX / 20;
     int64_t value = number.digits * scale.numerator;
     for (; number.exponent > 0 && value != 0 && value < Limit; --number.exponent)

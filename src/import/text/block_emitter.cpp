@@ -127,9 +127,9 @@ private:
         return paragraph;
     }
 
-    void WriteParagraphs()
+    // The list formats take their strings into the block's own pool.
+    void WriteParagraphFormats(std::vector<ParagraphRange>& paragraphs)
     {
-        std::vector<ParagraphRange> paragraphs = Paragraphs();
         StringPool strings;
         for (const ParagraphFormatRecord& format :
              CompactFormats(model_.paragraphFormats, paragraphs, &ParagraphRange::formatIndex, order_)) {
@@ -138,7 +138,12 @@ private:
                 block_.listFormats.push_back({MoveListStrings(format.list, emitter_.listStrings_, strings)});
         }
         block_.strings = strings.Strings();
+    }
 
+    void WriteParagraphs()
+    {
+        std::vector<ParagraphRange> paragraphs = Paragraphs();
+        WriteParagraphFormats(paragraphs);
         for (const ParagraphRange& paragraph : paragraphs) {
             const HostParagraph host{static_cast<uint16_t>(paragraph.formatIndex),
                                      static_cast<uint16_t>(paragraph.first), static_cast<uint16_t>(paragraph.last)};

@@ -27,23 +27,29 @@ struct Decimal {
 // Leaves room for the multiplication by any unit.
 constexpr int64_t DigitLimit = 1'000'000'000'000;
 
-Scale ScaleOf(std::u16string_view unit, int32_t dpi, DefaultUnit defaultUnit)
+Scale ScaleOfUnit(LengthUnit unit, int32_t dpi)
 {
     constexpr int64_t TenthsOfMmPerInch = 254;
     constexpr int64_t PointsPerPica = 12;
-    if (defaultUnit == DefaultUnit::Plain)
-        return {1, 1};
-    if (unit.empty() && defaultUnit == DefaultUnit::Emu)
-        return {1, EmuPerTwip};
-    switch (FindValue<LengthUnit>(unit).value_or(LengthUnit{-1})) {
+    switch (unit) {
     case LengthUnit::cm: return {int64_t{100} * TwipsPerInch, TenthsOfMmPerInch};
     case LengthUnit::mm: return {int64_t{10} * TwipsPerInch, TenthsOfMmPerInch};
     case LengthUnit::in: return {TwipsPerInch, 1, false};
     case LengthUnit::pc: return {PointsPerPica * TwipsPerPoint, 1, false};
     case LengthUnit::pt: return {TwipsPerPoint, 1, false};
     case LengthUnit::px: return dpi > 0 ? Scale{TwipsPerInch, dpi} : Scale{};
-    default: return {};
     }
+    return {};
+}
+
+Scale ScaleOf(std::u16string_view unit, int32_t dpi, DefaultUnit defaultUnit)
+{
+    if (defaultUnit == DefaultUnit::Plain)
+        return {1, 1};
+    if (unit.empty() && defaultUnit == DefaultUnit::Emu)
+        return {1, EmuPerTwip};
+    const auto known = FindValue<LengthUnit>(unit);
+    return known ? ScaleOfUnit(*known, dpi) : Scale{};
 }
 
 void AppendDigits(Decimal& number, std::u16string_view digits)

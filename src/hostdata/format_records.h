@@ -168,6 +168,7 @@ struct ParagraphListFormat {
     enum Flag : uint16_t { Restart = 0x1, Continue = 0x2, OwnNumberOnly = 0x4, ShowHigherLevels = 0x8 };
     static constexpr uint8_t NoCharacter = 1;
     static constexpr uint8_t DefaultBullet = 0xB7;
+    static constexpr int16_t ParagraphBulletSize = -1;  // the bullet is as large as the paragraph's text
     static constexpr uint32_t LevelCount = 9;
     static constexpr uint32_t KindCount = 8;
     // Of the text around a number. Every paragraph of a list repeats it, so its length must not be the document's

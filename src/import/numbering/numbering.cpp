@@ -115,8 +115,8 @@ ParagraphListFormat Numbering::BuildListFormat(const ListItem& item, int32_t lev
         RunProperties run = paragraphRun;
         run.ApplyTokens(record.tokens.run, mode);
         SetBulletCharacter(list, *bullet, run);
-        list.bulletSize =
-            run.size == paragraphRun.size ? int16_t{-1} : Saturate<int16_t>(int64_t{run.size} * TwipsPerHalfPoint);
+        list.bulletSize = run.size == paragraphRun.size ? List::ParagraphBulletSize
+                                                        : Saturate<int16_t>(int64_t{run.size} * TwipsPerHalfPoint);
     }
     return list;
 }

@@ -42,6 +42,13 @@ std::u16string WithoutDeeperLevels(std::u16string_view text, int32_t level)
     return result;
 }
 
+// Of text that holds further numbers the host can show one character at most.
+std::u16string_view SuffixOf(std::u16string_view after)
+{
+    const size_t next = FindPlaceholder(after);
+    return next == after.size() ? after : after.substr(0, std::min<size_t>(next, 1));
+}
+
 uint16_t StringOf(std::u16string_view text, StringPool& strings)
 {
     return text.size() > 1 ? CheckedCount<uint16_t>(strings.Add(text)) : 0;
@@ -74,10 +81,7 @@ void ListLevelRecord::EndLevel(int32_t level, StringPool& strings)
     showsHigherLevels = FindPlaceholder(text) < own;
     if (!showsHigherLevels)
         prefix = NumberAffix::Before(LeadingText(), strings);
-    // Of text that holds further numbers the host can show one character at most.
-    const std::u16string_view after = std::u16string_view(text).substr(own + PlaceholderLength);
-    const size_t next = FindPlaceholder(after);
-    suffix = NumberAffix::After(next == after.size() ? after : after.substr(0, std::min<size_t>(next, 1)), strings);
+    suffix = NumberAffix::After(SuffixOf(std::u16string_view(text).substr(own + PlaceholderLength)), strings);
 }
 
 std::u16string_view ListLevelRecord::TextBeforeOwnNumber() const

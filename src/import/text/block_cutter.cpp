@@ -111,9 +111,11 @@ private:
         return UpTo(done_ + static_cast<uint32_t>(text.size()), BlockSpan::Ending::InsideText);
     }
 
+    // No run covers the terminator, so a position there lies in no marker.
     bool IsInsideMarker(uint32_t position) const
     {
-        return std::ranges::upper_bound(model_.runs, position, {}, &CharacterRun::End)->attributes.marker != 0;
+        const auto run = std::ranges::upper_bound(model_.runs, position, {}, &CharacterRun::End);
+        return run != model_.runs.end() && run->attributes.marker != 0;
     }
 
     const TextModel& model_;

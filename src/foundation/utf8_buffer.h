@@ -16,7 +16,12 @@ public:
 
     void Append(char character) { *Extend(1) = character; }
     void Append(size_t count, char character) { std::fill_n(Extend(count), count, character); }
-    void Append(std::string_view text) { std::ranges::copy(text, Extend(text.size())); }
+    void Append(std::string_view text) { std::copy(text.begin(), text.end(), Extend(text.size())); }
+    // Characters below U+0080, which are their own UTF-8.
+    void AppendAscii(std::u16string_view text)
+    {
+        std::ranges::transform(text, Extend(text.size()), [](char16_t c) { return static_cast<char>(c); });
+    }
     void AppendCodePoint(char32_t character);
 
 private:

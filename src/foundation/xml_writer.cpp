@@ -88,12 +88,9 @@ void XmlValue::AppendTo(Utf8Buffer& output, Place place) const
     }
     output.Append(ascii_);
     for (std::u16string_view rest = text_; !rest.empty();) {
-        if (IsWrittenAsItIs(rest.front())) {
-            output.Append(static_cast<char>(rest.front()));
-            rest.remove_prefix(1);
-        } else {
+        output.AppendAscii(TakeWhile(rest, IsWrittenAsItIs));
+        if (!rest.empty())
             AppendEscaped(output, TakeCodePoint(rest), place);
-        }
     }
 }
 

@@ -63,15 +63,22 @@ void AppendAttribute(Utf8Buffer& output, std::string_view prefix, std::string_vi
     output.Append('"');
 }
 
+bool IsNamed(std::string_view written, std::string_view prefix, std::string_view name)
+{
+    if (prefix.empty())
+        return written == name;
+    return written.size() == prefix.size() + 1 + name.size() && written[prefix.size()] == ':' &&
+           written.starts_with(prefix) && written.ends_with(name);
+}
+
 // The attribute of this name among those already written, from its blank to its closing quote; empty when there is
-// none.
+// none. A name ends at the first '=', since only a value can hold one.
 std::string_view FindWrittenAttribute(std::string_view attributes, std::string_view prefix, std::string_view name)
 {
     while (!attributes.empty()) {
-        const std::string_view attribute = attributes.substr(0, attributes.find('"', attributes.find('"') + 1) + 1);
-        std::string_view rest = attribute.substr(1);
-        if ((prefix.empty() || (SkipPrefix(rest, prefix) && SkipPrefix(rest, ":"))) && SkipPrefix(rest, name) &&
-            SkipPrefix(rest, "="))
+        const size_t equals = attributes.find('=');
+        const std::string_view attribute = attributes.substr(0, attributes.find('"', equals + 2) + 1);
+        if (IsNamed(attributes.substr(1, equals - 1), prefix, name))
             return attribute;
         attributes.remove_prefix(attribute.size());
     }

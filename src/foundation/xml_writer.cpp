@@ -4,6 +4,7 @@
 #include "foundation/narrow.h"
 #include "foundation/text.h"
 
+#include <array>
 #include <charconv>
 #include <limits>
 
@@ -15,6 +16,14 @@ constexpr size_t MaxIndentation = 254;
 
 // One bit for each namespace, in the words that say which are declared.
 static_assert(std::size(NamespaceTable) <= std::numeric_limits<uint32_t>::digits);
+
+// A line break and the most tabs that can follow it, so that a line starts with one copy.
+constexpr auto LineStarts = [] {
+    std::array<char, 1 + MaxIndentation> text{};
+    text.fill('\t');
+    text.front() = '\n';
+    return text;
+}();
 
 uint32_t BitOf(NamespaceId space)
 {
@@ -272,8 +281,7 @@ void XmlRootNode::SaveEnd()
 
 void XmlRootNode::Indent()
 {
-    output_.Append('\n');
-    output_.Append(std::min(open_.size(), MaxIndentation), '\t');
+    output_.Append({LineStarts.data(), 1 + std::min(open_.size(), MaxIndentation)});
 }
 
 }  // namespace kvdocx

@@ -1,7 +1,6 @@
 #include "import/body/block_content.h"
 
 #include "import/body/wrappers.h"
-#include "import/properties/host_paragraph_format.h"
 
 namespace kvdocx {
 
@@ -76,7 +75,7 @@ void BlockContent::BuildPendingFormat()
                                .inHeaderOrFooter = use_.story.mode == StoryMode::HeaderFooter,
                                .numbered = use_.working.numberingApplied,
                                .availableWidth = use_.story.availableTextWidth};
-    use_.working.pendingFormat.paragraph = BuildHostParagraphFormat(use_.working.paragraph, place, use_.settings);
+    use_.working.pendingFormat.paragraph = latestFormat_.Build(use_.working.paragraph, place);
 }
 
 bool BlockContent::ParagraphIsEmpty() const

@@ -3,6 +3,7 @@
 
 #include "import/body/run_content.h"
 #include "import/numbering/numbering.h"
+#include "import/properties/host_paragraph_format.h"
 #include "import/tables/table_manager.h"
 
 namespace kvdocx {
@@ -24,7 +25,9 @@ public:
         RunContent& runs;
     };
 
-    explicit BlockContent(const Dependencies& dependencies) : use_(dependencies) {}
+    explicit BlockContent(const Dependencies& dependencies) : use_(dependencies), latestFormat_(dependencies.settings)
+    {
+    }
 
     void OnBlockContent();
     void EndStory();
@@ -43,6 +46,7 @@ private:
     bool EndsStory() const;
 
     Dependencies use_;
+    LatestParagraphFormat latestFormat_;
     uint32_t paragraphOrdinal_ = 0;
     bool propertiesFinished_ = false;
 };

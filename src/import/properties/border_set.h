@@ -15,6 +15,7 @@ struct Border {
     uint16_t space = 0;  // twips
     int32_t size = 0;    // eighths of a point
 
+    bool operator==(const Border&) const = default;
     bool IsVisible() const { return style != BorderStyle::none && style != BorderStyle::nil; }
     // Of so many lines of this size.
     uint16_t WidthOfLines(int lines) const;

@@ -71,6 +71,17 @@ HostParagraphFormat BuildHostParagraphFormat(const ParagraphProperties& paragrap
     return format;
 }
 
+const HostParagraphFormat& LatestParagraphFormat::Build(const ParagraphProperties& paragraph,
+                                                        const ParagraphPlace& place)
+{
+    if (paragraph_ != paragraph || place_ != place) {
+        format_ = BuildHostParagraphFormat(paragraph, place, settings_);
+        paragraph_ = paragraph;
+        place_ = place;
+    }
+    return format_;
+}
+
 void ApplyFrameAlignment(HostParagraphFormat& format, VmlAnchorAlign alignment)
 {
     if (alignment == VmlAnchorAlign::left)

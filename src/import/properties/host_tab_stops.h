@@ -14,6 +14,8 @@ struct ParagraphPlace {
     bool inHeaderOrFooter = false;
     bool numbered = false;
     int32_t availableWidth = 0;
+
+    bool operator==(const ParagraphPlace&) const = default;
 };
 
 // The indents of the format must be set already.

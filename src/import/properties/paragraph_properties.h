@@ -10,6 +10,8 @@ namespace kvdocx {
 struct TabStop {
     TabStopKind kind;
     uint16_t position;
+
+    bool operator==(const TabStop&) const = default;
 };
 
 // Sorted by position, with one stop at each.
@@ -61,6 +63,7 @@ struct ParagraphProperties {
     TabStops tabStops;
     std::optional<VmlAnchorAlign> frameAlign;
 
+    bool operator==(const ParagraphProperties&) const = default;
     void ApplyTokens(const ParagraphTokenStream& tokens);
 };
 

@@ -14,6 +14,8 @@ struct Shading {
     ShadingPattern pattern = ShadingPattern::nil;
     uint32_t colour = AutomaticColour;
     uint32_t fill = AutomaticColour;
+
+    bool operator==(const Shading&) const = default;
 };
 
 struct ShadingTokens {

@@ -59,10 +59,10 @@ std::vector<TextBlock> CFImport::ReadMainPart()
     const Part* part = opc_.GetPart(opc_.MainPartName());
     if (!part)
         RaiseError(ResultCode::InternalFailure);
-    const XmlRecording document = RecordXml(ExtractPart(*part));
+    XmlRecording document = RecordXml(ExtractPart(*part));
     stories_.OutlineBody(document);
     ReadDefinitions();
-    return stories_.ReadBody(document);
+    return stories_.ReadBody(std::move(document));
 }
 
 // Each of these parts needs the ones before it.

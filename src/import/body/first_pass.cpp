@@ -28,6 +28,7 @@ void FirstPass::FirstPassBlock()
 {
     if (sax_.WordElement() == ElementToken::p) {
         story_.lastParagraphOrdinal = sax_.Ordinal();
+        ++story_.paragraphCount;
         sax_.EnterElement(Bind<&FirstPass::FirstPassParagraphChild>(this));
     } else if (sax_.WordElement() == ElementToken::tbl) {
         outline_.StartTable();

@@ -14,12 +14,14 @@ void StoryReader::OutlineBody(const XmlRecording& document)
         use_.sections.NewSection();
 }
 
-std::vector<TextBlock> StoryReader::ReadBody(const XmlRecording& document)
+std::vector<TextBlock> StoryReader::ReadBody(XmlRecording document)
 {
     use_.sections.MoveTo(0);
     use_.story.availableTextWidth = use_.sections.Current().ColumnWidth();
+    ReserveParagraphs();
     RunMainPartPass(document, Bind<&BlockContent::OnBlockContent>(&use_.content),
                     Bind<&BlockContent::EndStory>(&use_.content));
+    std::exchange(document, {});  // an assignment would keep the string's buffer
     return FlushStory();
 }
 
@@ -70,9 +72,18 @@ std::vector<TextBlock> StoryReader::ReadStory(const XmlRecording& recording, Ele
     use_.firstPass.StartStory();
     if (!use_.sax.Dispatch(recording, element, Bind<&FirstPass::FirstPassBlock>(&use_.firstPass)))
         return {};
+    ReserveParagraphs();
     use_.sax.Dispatch(recording, element, Bind<&BlockContent::OnBlockContent>(&use_.content),
                       Bind<&BlockContent::EndStory>(&use_.content));
     return FlushStory();
+}
+
+// Each paragraph has at least its mark.
+void StoryReader::ReserveParagraphs()
+{
+    TextModel& model = use_.story.model;
+    model.paragraphs.reserve(use_.story.paragraphCount);
+    model.text.reserve(use_.story.paragraphCount);
 }
 
 std::vector<TextBlock> StoryReader::FlushStory()

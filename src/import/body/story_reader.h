@@ -22,9 +22,10 @@ public:
 
     explicit StoryReader(const Dependencies& dependencies) : use_(dependencies) {}
 
-    // The body's two passes. A part without w:document and w:body is bad input.
+    // The body's two passes. A part without w:document and w:body is bad input. The second one frees the recording
+    // before the blocks are built, since that of a dense body can be larger than all of them.
     void OutlineBody(const XmlRecording& document);
-    std::vector<TextBlock> ReadBody(const XmlRecording& document);
+    std::vector<TextBlock> ReadBody(XmlRecording document);
     uint32_t PageColour() const { return pageColour_; }
 
     // In the current section. No blocks when the part has another root.
@@ -37,6 +38,7 @@ private:
     void ReadBackground();
     void DropBackground() { pageColour_ = NoPageColour; }
     std::vector<TextBlock> ReadStory(const XmlRecording& recording, ElementToken root);
+    void ReserveParagraphs();
     std::vector<TextBlock> FlushStory();
 
     Dependencies use_;

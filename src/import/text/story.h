@@ -17,6 +17,8 @@ struct Story {
     int32_t availableTextWidth = 0;
     // The start tag of the latest paragraph of the first pass; in the second pass, of the story's last paragraph.
     uint32_t lastParagraphOrdinal = 0;
+    // Of the first pass, so that the second can make room for them at once rather than by doubling.
+    uint32_t paragraphCount = 0;
 
     bool inTable = false;
     bool fieldHidesText = false;  // an open field is in its instruction, or drops its result

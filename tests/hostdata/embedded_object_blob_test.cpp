@@ -1,16 +1,12 @@
 #include "hostdata/embedded_object_blob.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace kvdocx {
 namespace {
 
 const Bytes File{1, 2, 3};
-
-Bytes Copy(ByteView bytes)
-{
-    return {bytes.begin(), bytes.end()};
-}
 
 TEST(EmbeddedObjectBlob, IsTakenInBothFormsButNeverBeyondItsEnd)
 {
@@ -24,8 +20,8 @@ TEST(EmbeddedObjectBlob, IsTakenInBothFormsButNeverBeyondItsEnd)
 
     EmbeddedObjectReader reader;
     EXPECT_TRUE(reader.CheckEmbeddedObjectBlob(overlong).empty());
-    EXPECT_EQ(Copy(reader.CheckEmbeddedObjectBlob(imported)), File);
-    EXPECT_EQ(Copy(reader.CheckEmbeddedObjectBlob(hosts)), File);
+    EXPECT_TRUE(std::ranges::equal(reader.CheckEmbeddedObjectBlob(imported), File));
+    EXPECT_TRUE(std::ranges::equal(reader.CheckEmbeddedObjectBlob(hosts), File));
 }
 
 }  // namespace

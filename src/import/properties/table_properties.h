@@ -22,7 +22,7 @@ using MarginTokens = std::array<std::optional<int32_t>, OuterSideCount>;
 
 // Also those of a row's w:tblPrEx.
 struct TableTokenStream {
-    bool stated = false;  // it has any property at all
+    bool stated = false;  // it recorded any value at all
     std::optional<uint32_t> look;
     std::optional<int32_t> columnBandSize;
     std::optional<int32_t> rowBandSize;

@@ -31,68 +31,85 @@ void TablePropertyReader::Enter(CellTokenStream& tokens, PropertyOrigin origin, 
     sax_.EnterElement(Bind<&TablePropertyReader::OnCellPropertiesChild>(this), end);
 }
 
+// A stream counts as stated only when some child recorded a value: an element that gives none records nothing.
 void TablePropertyReader::OnTablePropertiesChild()
 {
-    switch (sax_.WordElement()) {
-    case ElementToken::jc: ReadAlignment(table_->alignment); break;
-    case ElementToken::tblW: table_->width = ReadWidth(); break;
-    case ElementToken::tblInd: table_->indent = ReadWidthTwips(); break;
-    case ElementToken::tblBorders: EnterBorders(table_->borders); break;
-    case ElementToken::tblCellMar: EnterMargins(table_->cellMargins, table_->hasCellMargins); break;
-    case ElementToken::shd: table_->shading.ReadShading(sax_); break;
-    case ElementToken::tblStyleColBandSize: ReadBandSize(table_->columnBandSize); break;
-    case ElementToken::tblStyleRowBandSize: ReadBandSize(table_->rowBandSize); break;
-    case ElementToken::tblLook: ReadLook(); break;
-    case ElementToken::bidiVisual:
-    case ElementToken::tblLayout: break;
-    default: return;
-    }
-    table_->stated = true;
+    table_->stated |= ReadTableProperty();
 }
 
 void TablePropertyReader::OnRowPropertiesChild()
 {
-    switch (sax_.WordElement()) {
-    case ElementToken::jc: ReadAlignment(row_->alignment); break;
-    case ElementToken::gridBefore: Overlay(row_->gridBefore, sax_.ReadIntVal()); break;
-    case ElementToken::wBefore: row_->widthBefore = ReadWidth(); break;
-    case ElementToken::trHeight: row_->height = ReadHeight(); break;
-    case ElementToken::cantSplit: row_->cantSplit = sax_.ReadBoolVal(); break;
-    case ElementToken::gridAfter:
-    case ElementToken::wAfter: break;
-    default: return;
-    }
-    row_->stated = true;
+    row_->stated |= ReadRowProperty();
 }
 
 void TablePropertyReader::OnCellPropertiesChild()
 {
+    cell_->stated |= ReadCellProperty();
+}
+
+bool TablePropertyReader::ReadTableProperty()
+{
     switch (sax_.WordElement()) {
-    case ElementToken::tcW: cell_->width = ReadWidth(); break;
-    case ElementToken::gridSpan: Overlay(cell_->gridSpan, sax_.ReadIntVal()); break;
-    case ElementToken::hMerge: ReadMerge(cell_->horizontalMerge); break;
-    case ElementToken::vMerge: ReadMerge(cell_->verticalMerge); break;
-    case ElementToken::tcBorders: EnterBorders(cell_->borders); break;
-    case ElementToken::tcMar: EnterMargins(cell_->margins, cell_->hasMargins); break;
-    case ElementToken::shd: cell_->shading.ReadShading(sax_); break;
-    case ElementToken::vAlign: ReadVerticalAlignment(); break;
-    default: return;
+    case ElementToken::jc: return ReadAlignment(table_->alignment);
+    case ElementToken::tblW: table_->width = ReadWidth(); return true;
+    case ElementToken::tblInd: table_->indent = ReadWidthTwips(); return true;
+    case ElementToken::tblBorders: EnterBorders(table_->borders); return true;
+    case ElementToken::tblCellMar: EnterMargins(table_->cellMargins, table_->hasCellMargins); return true;
+    case ElementToken::shd: return table_->shading.ReadShading(sax_);
+    case ElementToken::tblStyleColBandSize: return ReadBandSize(table_->columnBandSize);
+    case ElementToken::tblStyleRowBandSize: return ReadBandSize(table_->rowBandSize);
+    case ElementToken::tblLook: return ReadLook();
+    case ElementToken::bidiVisual: return true;
+    case ElementToken::tblLayout: return sax_.FindAttribute(AttributeToken::type).has_value();
+    default: return false;
     }
-    cell_->stated = true;
+}
+
+bool TablePropertyReader::ReadRowProperty()
+{
+    switch (sax_.WordElement()) {
+    case ElementToken::jc: return ReadAlignment(row_->alignment);
+    case ElementToken::gridBefore: return ReadCount(row_->gridBefore);
+    case ElementToken::gridAfter: return sax_.ReadVal().has_value();
+    case ElementToken::wBefore: row_->widthBefore = ReadWidth(); return true;
+    case ElementToken::trHeight: row_->height = ReadHeight(); return true;
+    case ElementToken::cantSplit: row_->cantSplit = sax_.ReadBoolVal(); return true;
+    case ElementToken::wAfter: return true;
+    default: return false;
+    }
+}
+
+bool TablePropertyReader::ReadCellProperty()
+{
+    switch (sax_.WordElement()) {
+    case ElementToken::tcW: cell_->width = ReadWidth(); return true;
+    case ElementToken::gridSpan: return ReadCount(cell_->gridSpan);
+    case ElementToken::hMerge: return ReadMerge(cell_->horizontalMerge);
+    case ElementToken::vMerge: return ReadMerge(cell_->verticalMerge);
+    case ElementToken::tcBorders: EnterBorders(cell_->borders); return true;
+    case ElementToken::tcMar: EnterMargins(cell_->margins, cell_->hasMargins); return true;
+    case ElementToken::shd: return cell_->shading.ReadShading(sax_);
+    case ElementToken::vAlign: return ReadVerticalAlignment();
+    default: return false;
+    }
 }
 
 // Only w:val counts: four hexadecimal digits, which give 0 when they are not.
-void TablePropertyReader::ReadLook() const
+bool TablePropertyReader::ReadLook() const
 {
     constexpr size_t LookDigits = 4;
-    if (const auto look = sax_.ReadVal())
+    const auto look = sax_.ReadVal();
+    if (look)
         table_->look = ParseHexDigits(*look, LookDigits).value_or(0);
+    return look.has_value();
 }
 
-void TablePropertyReader::ReadVerticalAlignment() const
+bool TablePropertyReader::ReadVerticalAlignment() const
 {
-    if (sax_.ReadVal())
-        cell_->verticalAlignment = sax_.ReadEnum<VerticalAlignCell>().value_or(VerticalAlignCell::top);
+    if (!sax_.ReadVal())
+        return false;
+    cell_->verticalAlignment = sax_.ReadEnum<VerticalAlignCell>().value_or(VerticalAlignCell::top);
+    return true;
 }
 
 void TablePropertyReader::EnterBorders(BorderTokens& borders)
@@ -140,23 +157,38 @@ int32_t TablePropertyReader::ReadWidthTwips() const
     return width.type == WidthType::dxa ? width.value : 0;
 }
 
-void TablePropertyReader::ReadAlignment(std::optional<Justification>& alignment) const
+bool TablePropertyReader::ReadAlignment(std::optional<Justification>& alignment) const
 {
-    if (sax_.ReadVal())
-        alignment = sax_.ReadEnum<Justification>().value_or(UnknownJustification);
+    if (!sax_.ReadVal())
+        return false;
+    alignment = sax_.ReadEnum<Justification>().value_or(UnknownJustification);
+    return true;
 }
 
-void TablePropertyReader::ReadBandSize(std::optional<int32_t>& size) const
+bool TablePropertyReader::ReadCount(std::optional<int32_t>& count) const
 {
-    if (const auto value = sax_.ReadIntVal(); value && (*value > 0 || origin_ == PropertyOrigin::Direct))
-        size = std::max(*value, 1);
+    const auto value = sax_.ReadIntVal();
+    Overlay(count, value);
+    return value.has_value();
 }
 
-void TablePropertyReader::ReadMerge(MergeFlags& merge) const
+bool TablePropertyReader::ReadBandSize(std::optional<int32_t>& size) const
 {
+    const auto value = sax_.ReadIntVal();
+    if (!value || (*value <= 0 && origin_ == PropertyOrigin::Recorded))
+        return false;
+    size = std::max(*value, 1);
+    return true;
+}
+
+// A value that is not a merge is still recorded, though it merges nothing.
+bool TablePropertyReader::ReadMerge(MergeFlags& merge) const
+{
+    const bool valued = sax_.ReadVal().has_value();
     const auto value = sax_.ReadEnum<VerticalMerge>();
     merge.starts |= value == VerticalMerge::restart;
-    merge.continues |= value == VerticalMerge::continue_ || (!sax_.ReadVal() && origin_ == PropertyOrigin::Direct);
+    merge.continues |= value == VerticalMerge::continue_ || (!valued && origin_ == PropertyOrigin::Direct);
+    return valued || origin_ == PropertyOrigin::Direct;
 }
 
 // The host knows only minimum heights.

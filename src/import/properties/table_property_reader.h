@@ -21,17 +21,22 @@ public:
 private:
     void OnRowPropertiesChild();
     void OnCellPropertiesChild();
-    void ReadLook() const;
-    void ReadVerticalAlignment() const;
+    // Each says whether the element recorded a value.
+    bool ReadTableProperty();
+    bool ReadRowProperty();
+    bool ReadCellProperty();
+    bool ReadLook() const;
+    bool ReadVerticalAlignment() const;
     void EnterBorders(BorderTokens& borders);
     void OnBorderChild();
     void EnterMargins(MarginTokens& margins, bool& present);
     void OnCellMarginChild();
     WidthValue ReadWidth() const;
     int32_t ReadWidthTwips() const;
-    void ReadAlignment(std::optional<Justification>& alignment) const;
-    void ReadBandSize(std::optional<int32_t>& size) const;
-    void ReadMerge(MergeFlags& merge) const;
+    bool ReadAlignment(std::optional<Justification>& alignment) const;
+    bool ReadCount(std::optional<int32_t>& count) const;
+    bool ReadBandSize(std::optional<int32_t>& size) const;
+    bool ReadMerge(MergeFlags& merge) const;
     uint16_t ReadHeight() const;
 
     SaxDispatcher& sax_;

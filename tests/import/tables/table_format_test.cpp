@@ -44,6 +44,39 @@ TEST(TableFormat, AHeadingRowIsFormattedAndDoesNotCountInTheBands)
     EXPECT_FALSE(document.RunWith(u"after").font.IsBold());
 }
 
+TEST(TableFormat, AHeadingThatRecordsNoValueStaysInTheBands)
+{
+    // A heading whose format gives any value at all is taken out of the bands, even when it changes nothing.
+    constexpr const char* InBands = "2 | - | 2 | -";
+    constexpr const char* Apart = "- | 2 | - | 2";
+    const struct {
+        const char* kind;
+        const char* children;
+        const char* fills;
+    } cases[] = {
+        {"tcPr", "<w:shd/>", InBands},
+        {"tcPr", "<w:shd w:w='1'/>", InBands},
+        {"tcPr", "<w:vMerge/><w:hMerge/>", InBands},
+        {"tcPr", "<w:vAlign/><w:gridSpan/><w:cnfStyle w:val='100000000000'/>", InBands},
+        {"trPr", "<w:jc/><w:gridBefore/><w:gridAfter/>", InBands},
+        {"tblPr", "<w:jc/><w:shd/><w:tblLayout/><w:tblLook/>", InBands},
+        {"tblPr", "<w:tblStyleRowBandSize w:val='0'/><w:tblStyleColBandSize w:val='-1'/>", InBands},
+        {"tcPr", "<w:shd w:themeFill='accent1'/>", Apart},
+        {"tcPr", "<w:vMerge w:val='other'/>", Apart},
+        {"tcPr", "<w:vAlign w:val='other'/>", Apart},
+        {"trPr", "<w:jc w:val='other'/>", Apart},
+        {"trPr", "<w:gridAfter w:val='0'/>", Apart},
+        {"tblPr", "<w:tblLayout w:type='fixed'/>", Apart},
+        {"tblPr", "<w:bidiVisual w:val='0'/>", Apart},
+    };
+    for (const auto& [kind, children, fills] : cases) {
+        const std::string heading =
+            Element("w:tblStylePr", Element(std::string("w:") + kind, children), "w:type='firstRow'");
+        const auto document = ImportStyled(heading + Condition("band1Horz", Fill(2)), "0020", Rows(4, 1));
+        EXPECT_EQ(Fills(document), fills) << kind << children;
+    }
+}
+
 TEST(TableFormat, TheLookChoosesTheConditionsAndLaterOnesWin)
 {
     const std::string bands = Condition("band1Vert", Fill(1)) + Condition("band2Horz", Fill(2));

@@ -125,12 +125,15 @@ void MarkerWriter::WriteFormField(FieldType type, std::u16string_view data)
     WriteInstrText(KeywordOf(type), !skipsResult_);
 }
 
+// An odd payload holds no instruction, yet the field stands around the marker's text. A payload without any instruction
+// text is no field: its text is written as it is.
 void MarkerWriter::WriteStoredField(ByteView payload)
 {
     if (payload.size() % sizeof(char16_t) != 0)
         WriteFieldChar(FieldCharType::begin);
-    else if (!payload.empty())
-        WriteFieldStart(ByteReader(payload).ReadStringField(payload.size()));
+    else if (const std::u16string instruction = ByteReader(payload).ReadStringField(payload.size());
+             !instruction.empty())
+        WriteFieldStart(instruction);
 }
 
 void MarkerWriter::WriteFieldStart(std::u16string_view instruction, bool hasResult)
@@ -141,8 +144,6 @@ void MarkerWriter::WriteFieldStart(std::u16string_view instruction, bool hasResu
 
 void MarkerWriter::WriteInstrText(std::u16string_view instruction, bool hasResult)
 {
-    if (instruction.empty())
-        RaiseError(ResultCode::InternalFailure);
     WritePreservedText(runs_.AddRun(), ElementToken::instrText, u' ' + std::u16string(instruction) + u' ');
     if (hasResult)
         WriteFieldChar(FieldCharType::separate);

@@ -28,6 +28,7 @@ private:
     void WriteField(ByteView payload);
     void WriteFormField(FieldType type, std::u16string_view data);
     void WriteStoredField(ByteView payload);
+    // A marker whose payload yields no instruction writes no field, so an instruction is never empty.
     void WriteFieldStart(std::u16string_view instruction, bool hasResult = true);
     void WriteInstrText(std::u16string_view instruction, bool hasResult);
     XmlNode WriteFieldChar(FieldCharType type);

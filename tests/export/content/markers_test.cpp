@@ -40,6 +40,22 @@ TEST(Markers, BecomeFields)
         EXPECT_EQ(FieldText(BlockBuilder().Marker(kind, payload, u"x").Text(u".")), text + ".");
 }
 
+// Only an odd payload, which holds no instruction, still makes a field, which its end closes.
+TEST(Markers, WriteAStoredFieldOnlyWhenItsPayloadHoldsAnInstruction)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"", "x"},
+        {PackString(u""), "x"},
+        {PackString(u"\0after"sv), "x"},
+        {"odd", "{x}"},
+    };
+    for (const auto& [payload, text] : cases) {
+        BlockBuilder block;
+        block.BeginMarker({.kind = HostMarkerKind::StoredInstruction}, payload).Text(u"x").EndMarker().Text(u".");
+        EXPECT_EQ(FieldText(block), text + ".") << testing::PrintToString(payload);
+    }
+}
+
 TEST(Markers, OpenALinkAgainInItsNextParagraph)
 {
     EXPECT_EQ(FieldText(BlockBuilder().Marker(HostMarkerKind::InternalLink, u"t", u"a\nb").Text(u"c")),

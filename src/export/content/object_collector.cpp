@@ -34,9 +34,11 @@ ObjectPlacement PlacementOf(PositionedObjectHeader header)
 
 ObjectPlacement PlacementOf(PageObjectHeader header, PageSetup page, uint16_t border)
 {
+    // The host keeps a frame's top 1 cm further down. Taken off without sign, that wraps a top above 1 cm beyond the
+    // page, so such a frame starts at 1 cm, as one below the page does.
     constexpr int64_t StandardTop = 567;
-    const int64_t top =
-        header.flags & ObjectFlag::ShortTop ? int64_t{static_cast<uint16_t>(header.top)} : header.top - StandardTop;
+    const int64_t top = header.flags & ObjectFlag::ShortTop ? int64_t{static_cast<uint16_t>(header.top)}
+                                                            : int64_t{header.top} - StandardTop;
     return {
         .positioned = true,
         .isPageFrame = true,
@@ -45,7 +47,7 @@ ObjectPlacement PlacementOf(PageObjectHeader header, PageSetup page, uint16_t bo
         .height = std::min<int64_t>(header.height, int64_t{page.height} - page.topMargin - page.bottomMargin) -
                   (border + 1) / 2,
         .left = (header.left >= page.width ? +page.leftMargin : +header.left) + border / 2,
-        .top = (top >= page.height ? StandardTop : top) + border / 2,
+        .top = (top < 0 || top >= page.height ? StandardTop : top) + border / 2,
     };
 }
 

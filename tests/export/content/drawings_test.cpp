@@ -189,5 +189,23 @@ TEST(FrameExport, ThePageFrameIsKeptOnThePageAndIgnoredByTheImport)
     }
 }
 
+TEST(FrameExport, ThePageFrameStartsNoHigherThanOneCentimetre)
+{
+    const std::tuple<uint32_t, uint16_t, std::string> cases[] = {
+        {1567, 0, "50pt"},
+        {567, 0, "0pt"},
+        {100, 0, "28.35pt"},  // above 1 cm
+        {0, 0, "28.35pt"},
+        {16'567, 0, "28.35pt"},                   // at the foot of the page
+        {0x1'0064, ObjectFlag::ShortTop, "5pt"},  // 16 bits, and not moved up
+    };
+    for (const auto& [top, flags, margin] : cases) {
+        const std::string docx = ExportBytes(BuildDocument(
+            {.pageObjects = {{{.top = top, .width = 1000, .height = 1000, .flags = flags}, FrameWith(BlockBuilder())}},
+             .sections = {{.fixed = {.page = {12'000, 16'000, 1000, 1000, 1000, 1000}}}}}));
+        EXPECT_THAT(Attribute(ExportedPackage(docx).Body(), "style"), HasSubstr(";margin-top:" + margin + ";")) << top;
+    }
+}
+
 }  // namespace
 }  // namespace kvdocx::test

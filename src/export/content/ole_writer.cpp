@@ -2,8 +2,6 @@
 
 #include "export/content/vml_shapes.h"
 
-#include <utility>
-
 namespace kvdocx {
 namespace {
 
@@ -95,7 +93,7 @@ void WriteOleObject(XmlNode paragraph, ExportPart& owner, const ObjectPlacement&
     owner.AddRelationship(object.embedding);
     owner.AddRelationship(object.preview);
     const XmlNode container = WriteContainer(paragraph.AddChild(ElementToken::r), placement);
-    if (!std::exchange(counters.hasPictureShapeType, true))
+    if (counters.partsWithPictureShapeType.insert(&owner).second)
         WritePictureShapeType(container);
 
     const uint32_t number = counters.nextOleShape++;

@@ -42,6 +42,25 @@ TEST(OleExport, AnObjectBecomesAShapeWithItsPreviewAndItsUnchangedStorage)
     EXPECT_EQ(package.Raw("word/embeddings/OLEObject0002.bin"), second);
 }
 
+// A shape finds its type only in its own part, where a text frame's content lies too.
+TEST(OleExport, EachPartThatHoldsObjectsDefinesTheirShapeTypeOnceBeforeTheFirst)
+{
+    const InlineObjectHeader frame{.kind = HostObjectKind::TextFrame, .width = 2000, .height = 1000};
+    const BlockBuilder framed = BlockBuilder()
+                                    .InlineObject(frame, FrameData({.blocks = {Object(PlainStorage)}}))
+                                    .InlineObject(ObjectHeader, OleData(PlainStorage));
+    const ExportedPackage package = Export(
+        {.blocks = {Object(PlainStorage)},
+         .sections = {{.header = Object(PlainStorage), .firstPageHeader = framed, .footer = BlockBuilder(u"f")}}});
+    for (const std::string part : {"word/header0001.xml", "word/header0001_first.xml", "word/document.xml"}) {
+        const std::string xml = package.Xml(part);
+        EXPECT_THAT(Elements(xml, "v:shapetype"), SizeIs(1)) << part;
+        EXPECT_LT(xml.find("<v:shapetype"), xml.find("type='#_x0000_t75'")) << part;
+    }
+    EXPECT_THAT(FirstElement(package.Xml("word/header0001_first.xml"), "w:txbxContent"), HasSubstr("<v:shapetype"));
+    EXPECT_THAT(package.Xml("word/footer0001.xml"), Not(HasSubstr("v:shapetype")));
+}
+
 TEST(OleExport, ThePreviewIsTheCachedMetafileOrElseAnEmptyRectangle)
 {
     const std::string cached = RectangleMetafile(7, 9);

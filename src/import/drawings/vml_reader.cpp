@@ -51,7 +51,7 @@ void VmlReader::EnterVmlContainer(Container container)
 void VmlReader::OnContainerChild()
 {
     const ElementToken token = VmlElement();
-    plainShape_ = token == ElementToken::shape;
+    outermost_ = token;
     if (sax_.Element().Is(NamespaceId::Office, ElementToken::OLEObject))
         ReadOleObject();
     else if (token == ElementToken::shapetype)
@@ -190,14 +190,16 @@ void VmlReader::EndShape()
         ScaleGroup(shape);
     if (!open_.empty())
         return open_.back().members.push_back(std::move(shape));
-    if (sink_.Mode() == StoryMode::HeaderFooter)
+    // A text box on its own is no watermark, whatever its height.
+    if (sink_.Mode() == StoryMode::HeaderFooter && outermost_ != ElementToken::textbox)
         DropTooHighForHeader(shape);
     if (shape.dropped)
         return;
 
     const bool atCharacter = shape.x.base == ShapeBase::Character && shape.y.base == ShapeBase::Character;
+    const bool plainShape = outermost_ == ElementToken::shape;
     shape.placedLikeCharacter =
-        shape.x.offset == 0 && shape.y.offset == 0 && (atCharacter || (plainShape_ && !shape.hasWrap));
+        shape.x.offset == 0 && shape.y.offset == 0 && (atCharacter || (plainShape && !shape.hasWrap));
     container_.shapes.push_back(std::move(shape));
 }
 

@@ -63,8 +63,8 @@ private:
     TextMap<ShapeLook> shapeTypes_;
     size_t inheritedTextLength_ = 0;
     Container container_;
-    std::vector<ShapeRecord> open_;  // the groups being read, then the shape
-    bool plainShape_ = false;        // the outermost of them is a v:shape
+    std::vector<ShapeRecord> open_;            // the groups being read, then the shape
+    ElementToken outermost_ = UnknownElement;  // the element of the outermost of them
 };
 
 }  // namespace kvdocx

@@ -90,6 +90,26 @@ TEST(Vml, AHeaderJudgesTheMembersOfAGroupByTheirHeightOnThePage)
     EXPECT_EQ(objects[0].height, 1000);
 }
 
+TEST(Vml, AHeaderDropsShapesOfFourInchesButNoTextBoxOnItsOwn)
+{
+    const std::string tall = "style='width:100pt;height:288pt'";
+    const std::string lower = "style='width:100pt;height:287.95pt'";
+    const std::string box = TextBox(TextParagraph("in box"));
+    const std::pair<std::string, bool> cases[] = {
+        {Shape(box + Wrap, tall), false},
+        {Element("v:rect", box + Wrap, tall), false},
+        {Shape(box + Wrap, lower), true},
+        {TextBox(TextParagraph("in box"), "style='width:100pt;height:360pt'"), true},
+        {TextBox(TextParagraph("in box"), lower), true},
+    };
+    for (const auto& [xml, kept] : cases) {
+        const auto objects = Import(WithHeader(Paragraph(Pict(xml)))).Story(DefaultHeader).positionedObjects;
+        EXPECT_THAT(objects, SizeIs(kept ? 1 : 0)) << xml;
+        for (const auto& frame : objects)
+            EXPECT_EQ(frame.Frame().text, u"in box") << xml;
+    }
+}
+
 TEST(Vml, GroupDepthAndInheritedTextAreLimited)
 {
     const auto resultOf = [](const std::string& shapes) {

@@ -132,7 +132,8 @@ void BlockContent::AddEmptyParagraph()
 void BlockContent::EndStory()
 {
     use_.fields.EndStory();
-    if (use_.story.closed)
+    // A header or footer part without a paragraph gives no story, where any other story has at least its terminator.
+    if (use_.story.closed || (use_.story.mode == StoryMode::HeaderFooter && use_.story.model.text.empty()))
         return;
     if (use_.story.lastParagraphOrdinal == 0) {
         BeginParagraphProperties();

@@ -75,7 +75,7 @@ std::vector<TextBlock> StoryReader::ReadStory(const XmlRecording& recording, Ele
     ReserveParagraphs();
     use_.sax.Dispatch(recording, element, Bind<&BlockContent::OnBlockContent>(&use_.content),
                       Bind<&BlockContent::EndStory>(&use_.content));
-    return FlushStory();
+    return use_.story.model.text.empty() ? std::vector<TextBlock>() : FlushStory();
 }
 
 // Each paragraph has at least its mark.

@@ -28,7 +28,7 @@ public:
     std::vector<TextBlock> ReadBody(XmlRecording document);
     uint32_t PageColour() const { return pageColour_; }
 
-    // In the current section. No blocks when the part has another root.
+    // In the current section. No blocks when the part has another root or no paragraph.
     std::vector<TextBlock> ReadHeaderFooter(const XmlRecording& part, ElementToken root);
     std::vector<TextBlock> ReadTextBox(const XmlRecording& content, int32_t textWidth);
 

@@ -26,6 +26,7 @@ void HeadersAndFooters::ImportSlot(uint32_t section, HeaderFooterKind kind)
         return;
     }
 
+    // A part that gave the earlier section no story would give this one none either, so it is not read again.
     const uint32_t earlier = std::exchange(entry->second, section);
     const HeaderFooter& source = sections_.At(earlier).headersAndFooters[kind];
     slot.link = source.story ? earlier + 1 : source.link;

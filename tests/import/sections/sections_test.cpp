@@ -121,6 +121,28 @@ TEST(HeadersAndFooters, UnusableReferencesGiveNone)
     }
 }
 
+// Nor does the title page then get a blank one, nor does a later section that names the part refer to the first.
+TEST(HeadersAndFooters, APartWithoutAParagraphGivesNoStory)
+{
+    const std::pair<std::string, bool> cases[] = {
+        {"", false},
+        {"<w:bookmarkStart w:id='1' w:name='b'/><w:bookmarkEnd w:id='1'/>", false},
+        {Paragraph("", "<w:rPr><w:vanish/></w:rPr>"), false},
+        {"<w:p/>", true},
+    };
+    for (const auto& [content, hasStory] : cases) {
+        const auto document =
+            Import(DocxBuilder(Section(HeaderOf("h") + "<w:titlePg/>") + Section(HeaderOf("h"))).Header("h", content));
+        const ImportedSection& first = document.sections.at(0);
+        const ImportedSection& second = document.sections.at(1);
+        EXPECT_EQ(first.contents, hasStory ? 0x3 : 0) << content;
+        EXPECT_EQ(first.stories[DefaultHeader].has_value(), hasStory) << content;
+        EXPECT_EQ(second.contents, 0) << content;
+        EXPECT_EQ(second.links[DefaultHeader], hasStory ? 1 : 0) << content;
+        EXPECT_EQ((second.options & Fixed::InheritsStory) != 0, hasStory) << content;
+    }
+}
+
 // A copy of the name in each section would take 20 GB.
 TEST(HeadersAndFooters, ManySectionsShareOneVeryLongPartName)
 {

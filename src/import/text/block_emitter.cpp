@@ -112,15 +112,24 @@ private:
             paragraph.first = InBlock(std::max(next->first, span_.first));
             paragraph.last = next->last <= span_.last ? InBlock(next->last) : Terminator() - 1;
         }
-        if (!hasTerminator_)
-            paragraphs.push_back(FinalParagraph(paragraphs.empty() ? *next : paragraphs.back()));
+        // A header whose first paragraph alone is too long keeps that paragraph, empty.
+        if (!hasTerminator_ && paragraphs.empty())
+            paragraphs.push_back(FinalParagraph(*next, Borders::Kept));
+        else if (!hasTerminator_)
+            paragraphs.push_back(FinalParagraph(paragraphs.back(), Borders::Cleared));
         return paragraphs;
     }
 
-    ParagraphRange FinalParagraph(ParagraphRange paragraph)
+    enum class Borders { Cleared, Kept };
+
+    // Without a list number, which the terminator's paragraph never shows.
+    ParagraphRange FinalParagraph(ParagraphRange paragraph, Borders borders)
     {
         ParagraphFormatRecord format = model_.paragraphFormats[paragraph.formatIndex];
-        format.ClearListAndBorders();
+        if (borders == Borders::Kept)
+            format.list = {};
+        else
+            format.ClearListAndBorders();
         paragraph.formatIndex = model_.paragraphFormats.FindOrAdd(format);
         paragraph.first = paragraph.last = Terminator();
         paragraph.section = std::ranges::upper_bound(model_.paragraphs, span_.last, {}, &ParagraphRange::last)->section;

@@ -104,5 +104,29 @@ TEST(LongStory, AHeaderKeepsTheWholeParagraphsAndRowsThatFitOneBlock)
     }
 }
 
+TEST(LongStory, AHeaderWhoseFirstParagraphIsTooLongKeepsItEmptyWithItsBordersButNoNumber)
+{
+    const std::string properties = "<w:pBdr><w:top w:val='single' w:sz='8' w:space='4'/></w:pBdr>"
+                                   "<w:numPr><w:ilvl w:val='0'/><w:numId w:val='1'/></w:numPr>";
+    const std::string numbering = "<w:abstractNum w:abstractNumId='0'><w:lvl w:ilvl='0'><w:numFmt w:val='decimal'/>"
+                                  "<w:lvlText w:val='%1.'/></w:lvl></w:abstractNum>"
+                                  "<w:num w:numId='1'><w:abstractNumId w:val='0'/></w:num>";
+    const auto header = [&](size_t length) {
+        const auto docx = DocxBuilder("<w:sectPr><w:headerReference w:type='default' r:id='h'/></w:sectPr>")
+                              .Header("h", TextParagraph(Letters(length), properties))
+                              .Numbering(numbering);
+        return Import(docx).Story(DefaultHeader).paragraphs;
+    };
+    const auto whole = header(6);
+    const auto cut = header(65'535);
+    ASSERT_THAT(whole, SizeIs(1));
+    ASSERT_THAT(cut, SizeIs(1));
+    EXPECT_TRUE(whole[0].list.IsList());
+    EXPECT_NE(whole[0].format.borders.flags, 0);
+    EXPECT_EQ(cut[0].text, u"");
+    EXPECT_FALSE(cut[0].list.IsList());
+    EXPECT_EQ(cut[0].format.borders, whole[0].format.borders);
+}
+
 }  // namespace
 }  // namespace kvdocx::test

@@ -64,22 +64,30 @@ void SplitUri(std::u16string_view text, UriParts& parts)
     parts.path = drive ? parts.path.substr(0, 1) + u":/" + PathAfterDrive(parts.path) : WithSlashes(parts.path);
 }
 
+// Without a scheme, "\" stands for "/" and a "?" starts the query, in drive and UNC paths too.
+std::u16string CutQuery(std::u16string_view& text)
+{
+    return WithSlashes(CutTail(text, u'?'));
+}
+
 bool SplitMainPart(std::u16string_view text, UriParts& parts)
 {
     if (StartsWithDrive(text)) {
         parts.kind = UriKind::DrivePath;
         parts.scheme = text.substr(0, 1);
         parts.rooted = true;
+        parts.query = CutQuery(text);
         parts.path = PathAfterDrive(text);
     } else if (text.starts_with(UncStart)) {
         if (text == UncStart || text[UncStart.size()] == u'\\' || text[UncStart.size()] == u'?')
             return false;
         parts.kind = UriKind::UncPath;
+        parts.query = CutQuery(text);
         SplitHierarchy(WithSlashes(text), parts);
     } else if (SchemeLength(text) != 0) {
         SplitUri(text, parts);
     } else {
-        parts.query = WithSlashes(CutTail(text, u'?'));
+        parts.query = CutQuery(text);
         SplitHierarchy(WithSlashes(text), parts);
     }
     return true;

@@ -31,6 +31,8 @@ TEST(LinkBase, IsTheFirstUsableLocationAsTheHostWritesIt)
         {u"relative", u"http://h/d?q#f", u"C:\\a.docx", u"http://h/d/"},
         {u"", u"mailto:x", u"\\\\server\\share\\a.docx", u"\\\\server\\share\\"},
         {u"\\\\?\\C:\\", u"", u"", u""},
+        {u"C:\\Docs?x\\y", u"", u"", u"C:\\Docs\\"},
+        {u"", u"", u"\\\\server\\share\\a.docx?x/y", u"\\\\server\\share\\"},
     };
     for (const auto& [directory, hyperlinkBase, url, base] : cases) {
         const ImportOptions options{.documentDirectory = directory, .documentUrl = url};
@@ -50,6 +52,9 @@ TEST(LinkTargets, AreResolvedAgainstTheBaseOrRedirected)
         {u"", u"", u"file://server\\share\\a", u"file://server/share/a"},
         {u"", u"D:\\Links", u"C:a\\b.png", u"D:\\Links\\b.png"},
         {u"", u"D:\\Links", u"http://h/", u"D:\\Links\\"},
+        {u"", u"D:\\Links?x", u"C:\\a\\b.png?q=c/d#e", u"D:\\Links\\b.png?q=c\\d#e"},
+        {u"", u"D:\\Links", u"\\\\s\\share\\?q", u"D:\\Links\\"},
+        {u"", u"", u"\\\\s\\share?", u"\\\\s\\share"},
         {u"C:\\", u"D:\\Links", u"mailto:a@b?subject=c", u"mailto:a@b?subject=c"},
         {u"C:\\", u"", u"#", u""},
     };

@@ -68,6 +68,32 @@ TEST(Pictures, ALinkIsResolvedAgainstTheDocument)
     EXPECT_EQ(document.inlineObjects.at(1).LinkName(), u"C:\\Docs\\b.png");
 }
 
+// A linked picture names a file, so a query means nothing to it; a hyperlink keeps its query, with the path's
+// backslashes.
+TEST(Pictures, ALinkedPictureDropsTheQueryOfAnyPathThatAHyperlinkKeeps)
+{
+    using Texts = std::array<std::u16string_view, 4>;  // picture and hyperlink, without and with a link directory
+    const std::pair<std::string, Texts> cases[] = {
+        {R"(C:\x\f.png?q=a/b)", {uR"(C:\x\f.png)", uR"(C:\x\f.png?q=a\b)", uR"(D:\L\f.png)", uR"(D:\L\f.png?q=a\b)"}},
+        {R"(\\s\share\f.png?q=a/b)",
+         {uR"(\\s\share\f.png)", uR"(\\s\share\f.png?q=a\b)", uR"(D:\L\f.png)", uR"(D:\L\f.png?q=a\b)"}},
+        {"http://h/x/f.png?q=a/b",
+         {u"http://h/x/f.png", u"http://h/x/f.png?q=a/b", uR"(D:\L\f.png)", uR"(D:\L\f.png?q=a\b)"}},
+        {R"(C:\x\f.png?)", {uR"(C:\x\f.png)", uR"(C:\x\f.png)", uR"(D:\L\f.png)", uR"(D:\L\f.png)"}},
+    };
+    for (const auto& [target, expected] : cases) {
+        const auto docx = DocxBuilder(Paragraph(Element("w:hyperlink", TextRun("a"), "r:id='page'") +
+                                                InlineDrawing(Graphic("r:link='file'"))))
+                              .ExternalRelationship("page", "hyperlink", target)
+                              .ExternalRelationship("file", "image", target);
+        for (const bool redirected : {false, true}) {
+            const auto document = Import(docx, {.linkDirectory = redirected ? u"D:\\L" : u""});
+            EXPECT_EQ(document.inlineObjects.at(0).LinkName(), expected[redirected ? 2 : 0]) << target;
+            EXPECT_EQ(document.markers.at(0).Target(), expected[redirected ? 3 : 1]) << target;
+        }
+    }
+}
+
 TEST(Pictures, LocksAndHyperlinkBelongToTheirOwnPictureAndHugeSizesSaturate)
 {
     const std::string first = Extent(int64_t{1} << 40, 40'000) +

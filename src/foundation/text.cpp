@@ -51,6 +51,14 @@ std::u16string_view CutText(std::u16string_view text, size_t length)
     return text.substr(0, length);
 }
 
+std::u16string_view CutTextStart(std::u16string_view text, size_t length)
+{
+    size_t first = text.size() - std::min(length, text.size());
+    if (first != 0 && first < text.size() && IsLowSurrogate(text[first]) && IsHighSurrogate(text[first - 1]))
+        ++first;
+    return text.substr(first);
+}
+
 void ReplaceChar(std::u16string& text, char16_t from, char16_t to)
 {
     std::ranges::replace(text, from, to);

@@ -49,6 +49,8 @@ char16_t ToUpperWideChar(char16_t character);
 std::u16string_view TrimSpaces(std::u16string_view text);
 // At most so many units, and never half of a surrogate pair.
 std::u16string_view CutText(std::u16string_view text, size_t length);
+// The last units, at most so many, and never half of a surrogate pair.
+std::u16string_view CutTextStart(std::u16string_view text, size_t length);
 void ReplaceChar(std::u16string& text, char16_t from, char16_t to);
 std::u16string ReplaceAll(std::u16string_view text, char16_t from, std::u16string_view to);
 

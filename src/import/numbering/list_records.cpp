@@ -49,6 +49,25 @@ std::u16string_view SuffixOf(std::u16string_view after)
     return next == after.size() ? after : after.substr(0, std::min<size_t>(next, 1));
 }
 
+// A level text beyond the limit keeps what lies nearest its number: the text before the number keeps its end and the
+// text after it its start. Each side has half of the room, and what one side does not need goes to the other. A
+// placeholder stays whole or goes, since half of one would be ordinary text.
+//   300 letters, "%1."  ->  the last 252 letters, "%1."
+//   300 letters, "%1", 300 letters  ->  the last 126 letters before the number, the first 127 after it
+std::u16string TextAroundNumber(std::u16string_view text, size_t own)
+{
+    constexpr size_t Room = ParagraphListFormat::MaxTextLength - PlaceholderLength;
+    const size_t afterNumber = own + PlaceholderLength;
+    const size_t roomLeftByAfter = Room - std::min(text.size() - afterNumber, Room);
+    std::u16string_view before = CutTextStart(text.substr(0, own), std::max(Room / 2, roomLeftByAfter));
+    if (before.size() < own && PlaceholderAt(text, own - before.size() - 1))
+        before.remove_prefix(1);
+    std::u16string_view after = CutText(text.substr(afterNumber), Room - before.size());
+    if (PlaceholderAt(text, afterNumber + after.size() - 1))
+        after.remove_suffix(1);
+    return std::u16string(before).append(text.substr(own, PlaceholderLength)).append(after);
+}
+
 uint16_t StringOf(std::u16string_view text, StringPool& strings)
 {
     return text.size() > 1 ? CheckedCount<uint16_t>(strings.Add(text)) : 0;
@@ -68,15 +87,18 @@ NumberAffix NumberAffix::After(std::u16string_view text, StringPool& strings)
 
 void ListLevelRecord::EndLevel(int32_t level, StringPool& strings)
 {
-    text.resize(CutText(text, ParagraphListFormat::MaxTextLength).size());
+    const auto keepStart = [&] { text.resize(CutText(text, ParagraphListFormat::MaxTextLength).size()); };
     if (format == ListNumberFormat::bullet)
-        return;
+        return keepStart();
     start = std::max(start, 1);
     text = WithoutDeeperLevels(text, level);
-    const size_t own = text.find({u'%', static_cast<char16_t>(u'1' + level)});
-    if (own == std::u16string::npos)
-        return;
+    const std::u16string ownNumber{u'%', static_cast<char16_t>(u'1' + level)};
+    const size_t found = text.find(ownNumber);
+    if (found == std::u16string::npos)
+        return keepStart();
 
+    text = TextAroundNumber(text, found);
+    const size_t own = text.find(ownNumber);
     ownPlaceholder = own;
     showsHigherLevels = FindPlaceholder(text) < own;
     if (!showsHigherLevels)

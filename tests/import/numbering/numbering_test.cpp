@@ -115,6 +115,32 @@ TEST(Numbering, SplitsTheLevelTextAroundTheNumber)
                 HasSubstr("<w:lvlText w:val='Step %1 of'/>"));
 }
 
+TEST(Numbering, CutsALongLevelTextAroundItsNumber)
+{
+    const auto repeat = [](const auto& piece, int count) {
+        std::remove_cvref_t<decltype(piece)> text;
+        for (int copy = 0; copy < count; ++copy)
+            text += piece;
+        return text;
+    };
+    const auto x = [](size_t count) { return std::u16string(count, u'x'); };
+    const std::tuple<std::string, std::u16string, std::u16string> cases[] = {
+        {std::string(254, 'x') + "%2.", x(252), u"."},
+        {std::string(300, 'x') + "%2" + std::string(300, 'y'), x(126), std::u16string(127, u'y')},
+        {"xx%2" + std::string(300, 'y'), x(2), std::u16string(251, u'y')},
+        {"%1" + std::string(251, 'x') + "%2.", x(251), u"."},
+        {repeat(std::string("\xF0\x9F\x98\x80"), 150) + "%2", repeat(std::u16string(u"\U0001F600"), 126), u""},
+    };
+    for (const auto& [text, prefix, suffix] : cases) {
+        const auto docx = ListDocument(Item(1), Level(0, "decimal", "%1.") + Level(1, "decimal", text));
+        const ImportedParagraph paragraph = Import(docx).paragraphs.at(0);
+        EXPECT_EQ(paragraph.list.kind, HostListKind::Arabic);
+        EXPECT_EQ(paragraph.text, u"x");
+        EXPECT_EQ(paragraph.listPrefix, prefix);
+        EXPECT_EQ(paragraph.listSuffix, suffix);
+    }
+}
+
 TEST(Numbering, DrawsBulletsInTheSymbolFont)
 {
     const std::string levels = Level(0, "bullet", "&#x2022;") +

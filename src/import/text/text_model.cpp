@@ -130,6 +130,8 @@ void TextModel::RenumberMarkers()
     uint32_t renumbered = 0;
     for (CharacterRun& run : runs) {
         uint32_t& marker = run.attributes.marker;
+        if (marker == 0)
+            continue;
         if (marker != std::exchange(previous, marker))
             renumbered = marker == 0 ? 0 : markerEntries.Add(entries[marker]);
         marker = renumbered;

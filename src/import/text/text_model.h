@@ -117,7 +117,9 @@ struct TextModel {
 
     // Of neighbouring empty runs one stays: the first that carries a marker, else the first.
     void RemoveEmptyRuns();
-    // Numbers the markers 1, 2, 3 ... in text order and drops the entries that no run carries.
+    // Numbers the markers 1, 2, 3 ... in text order and drops the entries that no run carries. Text without a marker
+    // may part the runs of one, as when a link runs into a merged cell whose neighbours' text comes between: it stays
+    // one marker.
     void RenumberMarkers();
 };
 

@@ -44,6 +44,22 @@ TEST(MergedCells, AVerticalMergeBecomesNestingAndAllMovesWithItsText)
     EXPECT_THAT(document.inlineObjects, SizeIs(1));
 }
 
+TEST(MergedCells, ALinkThatRunsIntoAMergedCellStaysOneMarker)
+{
+    const std::string begin = "<w:r><w:fldChar w:fldCharType='begin'/></w:r><w:r><w:instrText>HYPERLINK "
+                              "\"http://h/\"</w:instrText></w:r><w:r><w:fldChar w:fldCharType='separate'/></w:r>";
+    const std::string end = "<w:r><w:fldChar w:fldCharType='end'/></w:r>";
+    const std::string rows =
+        Row(CellOf(Paragraph(begin + TextRun("A"))) + CellOf(Paragraph(TextRun("M") + end), Start)) +
+        Row(Cell("B") + Cell("", Continue));
+    const auto document = ImportBody(Table({1000, 1000}, rows) + "<w:p/>");
+
+    EXPECT_EQ(Texts(document), "A/B M | A | B");
+    ASSERT_THAT(document.markers, SizeIs(1));
+    EXPECT_EQ(document.markers[0].Target(), u"http://h/");
+    EXPECT_EQ(document.markers[0].text, u"A\nM");
+}
+
 TEST(MergedCells, BlocksAreCutAlongTheEdgesThatTheirRowsShare)
 {
     const std::string below = Cell("gone", Continue);

@@ -67,6 +67,18 @@ std::string TextParagraph(const std::string& text, const std::string& properties
     return Paragraph(TextRun(text), properties);
 }
 
+// Written out, since a test may need tens of thousands.
+std::string BookmarkedLetters(int count, int first)
+{
+    std::string xml;
+    for (int id = first; id < first + count; ++id) {
+        const std::string number = std::to_string(id);
+        xml.append("<w:bookmarkStart w:id='").append(number).append("' w:name='b").append(number);
+        xml.append("'/><w:r><w:t>x</w:t></w:r>");
+    }
+    return xml;
+}
+
 std::string RelationshipsPartOf(const std::string& source)
 {
     const size_t file = source.rfind('/') + 1;

@@ -18,6 +18,8 @@ std::string TextRun(const std::string& text, const std::string& properties = {})
 // A w:p with those runs, and with that content of a w:pPr.
 std::string Paragraph(const std::string& runs, const std::string& properties = {});
 std::string TextParagraph(const std::string& text, const std::string& properties = {});
+// Runs of that many letters x, each after a bookmark of its own, from b<first> on: a marker for each character.
+std::string BookmarkedLetters(int count, int first = 0);
 
 class DocxBuilder {
 public:

@@ -12,6 +12,22 @@ constexpr uint32_t UsualBlock = 20'000;
 constexpr uint32_t LongBlock = 60'000;
 constexpr uint32_t LineBreakSearchEnd = 40'000;
 
+// A block counts its runs in 16 bits, and an object put after its last run may need one more. With a bookmark at every
+// character a block has two runs for each, so a long one can hold too many.
+constexpr ptrdiff_t MaxRuns = UINT16_MAX - 1;
+
+// The last position that a block beginning after done can reach without holding more runs, or none when the rest of
+// the story has no more. Runs begin at a position at most twice, a point marker's and then the text's, so it lies
+// far beyond done.
+std::optional<uint32_t> RunLimit(const TextModel& model, uint32_t done)
+{
+    // Besides those that begin in the block, one that begins before it may reach into it.
+    const auto beginning = std::ranges::lower_bound(model.runs, done + 1, {}, &CharacterRun::first);
+    if (model.runs.end() - beginning < MaxRuns)
+        return std::nullopt;
+    return beginning[MaxRuns - 1].first - 1;
+}
+
 struct Candidate {
     uint32_t position;
     bool isRowEnd;
@@ -47,7 +63,7 @@ public:
         std::vector<BlockSpan> blocks;
         // A terminator that is left alone needs no block, unless a bookmark stands before it.
         while (done_ == 0 || model_.runs.back().End() > done_ + 1 || model_.runs.back().first == done_ + 1) {
-            blocks.push_back(model_.Length() - done_ <= UncutLength ? UpTo(model_.Length()) : NextBlock());
+            blocks.push_back(FitRuns(model_.Length() - done_ <= UncutLength ? UpTo(model_.Length()) : NextBlock()));
             done_ = blocks.back().last;
             while (next_ < candidates_.size() && candidates_[next_].position <= done_)
                 ++next_;
@@ -61,6 +77,28 @@ private:
     bool Fits(uint32_t position) const
     {
         return LengthTo(std::min(position, model_.Length() - 1)) <= HostTextBlock::MaxLength;
+    }
+
+    // A cut for the runs' sake may lie inside a paragraph, but not inside a table row.
+    BlockSpan FitRuns(BlockSpan span) const
+    {
+        const std::optional<uint32_t> limit = RunLimit(model_, done_);
+        if (!limit || span.last <= *limit)
+            return span;
+        if (*limit <= done_ + 1 || IsInsideRow(*limit))
+            RaiseError(ResultCode::InternalFailure);
+        const std::u16string_view text = CutText(std::u16string_view(model_.text).substr(done_), LengthTo(*limit));
+        const uint32_t last = done_ + static_cast<uint32_t>(text.size());
+        return UpTo(last, text.back() == ControlCode::ParagraphMark ? BlockSpan::Ending::AtParagraphEnd
+                                                                    : BlockSpan::Ending::InsideText);
+    }
+
+    bool IsInsideRow(uint32_t position) const
+    {
+        return std::ranges::any_of(model_.tableRows, [&](const TableRowRange& row) {
+            const TextSpan span = model_.SpanOf(row);
+            return span.first <= position && position < span.last;
+        });
     }
 
     BlockSpan NextBlock() const
@@ -133,8 +171,9 @@ std::vector<BlockSpan> CutStory(const TextModel& model)
 
 BlockSpan Truncate(const TextModel& model)
 {
-    uint32_t cut = HostTextBlock::MaxLength;
-    if (model.Length() <= cut + 1)
+    const std::optional<uint32_t> runLimit = RunLimit(model, 0);
+    uint32_t cut = std::min(HostTextBlock::MaxLength, runLimit.value_or(UINT32_MAX));
+    if (!runLimit && model.Length() <= cut + 1)
         return {{1, model.Length()}};
     const auto row =
         std::ranges::find_if(model.tableRows, [&](const TableRowRange& r) { return model.SpanOf(r).last > cut; });

@@ -18,6 +18,15 @@ std::string Paragraphs(size_t count)
     return xml;
 }
 
+// Of 100 characters each, with their marks, and a bookmark before each letter: two runs for each character.
+std::string BookmarkedParagraphs(int count)
+{
+    std::string xml;
+    for (int i = 0; i < count; ++i)
+        xml += Paragraph(BookmarkedLetters(99, i * 99));
+    return xml;
+}
+
 std::string Table(const std::string& cell)
 {
     return Element("w:tbl", Element("w:tr", Element("w:tc", cell)));
@@ -45,6 +54,7 @@ TEST(LongStory, IsCutAtTheBestPlaceThatFits)
          {50'000, 20'001}},
         {"inside the text", TextParagraph(Letters(70'000)), {60'001, 10'001}},
         {"before a surrogate pair", TextParagraph(Letters(59'999) + "😀" + Letters(9)), {60'000, 12}},
+        {"more runs than a block can hold", Paragraph(BookmarkedLetters(34'000)), {32'767, 1'235}},
         {"table too far off",
          TextParagraph("x") + TextParagraph(Letters(70'000)) + Table(Paragraphs(1)),
          {2, 60'001, 10'101}},
@@ -96,6 +106,7 @@ TEST(LongStory, AHeaderKeepsTheWholeParagraphsAndRowsThatFitOneBlock)
         {Paragraphs(660), 65'500},
         {Paragraphs(600) + Table(Paragraphs(60)), 60'000},
         {Paragraphs(1) + TextParagraph(Letters(70'000)) + Table(Paragraphs(1)), 100},
+        {BookmarkedParagraphs(340), 33'000},
     };
     for (const auto& [content, length] : cases) {
         const auto docx =

@@ -131,11 +131,13 @@ bool Fields::StoreField(OpenFieldEntry& field, std::u16string_view instruction)
     return true;
 }
 
+// Without a marker, as when the story holds all that it can, the result stays as plain text.
 void Fields::OpenMarker(OpenFieldEntry& field, const LinkMarker& marker)
 {
-    field.ownsMarker = !marker.text.empty();
+    const uint32_t id = marker.text.empty() ? 0 : use_.story.model.markerEntries.Add(marker.kind, marker.text);
+    field.ownsMarker = id != 0;
     if (field.ownsMarker)
-        use_.story.currentMarker = use_.story.model.markerEntries.Add(marker.kind, marker.text);
+        use_.story.currentMarker = id;
 }
 
 void Fields::OnHyperlink(Handler content)

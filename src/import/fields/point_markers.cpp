@@ -44,6 +44,8 @@ void PointMarkers::PlaceBookmark(const std::u16string& name)
     if (model.LastRunIsEmpty() && model.runs.back().attributes.marker != 0)
         return;
     const uint32_t marker = model.markerEntries.Add(HostMarkerKind::Bookmark, name);
+    if (marker == 0)
+        return;
     storyBookmarks_.emplace(ToLowerAscii(name), marker);
     if (model.LastRunIsEmpty())
         model.runs.back().attributes.marker = marker;
@@ -62,7 +64,7 @@ void PointMarkers::RemoveBookmarkByName(std::u16string_view name)
 
 bool PointMarkers::InsertPageNumber(std::u16string_view instruction)
 {
-    if (story_.currentMarker != 0 || story_.mode != StoryMode::HeaderFooter)
+    if (story_.currentMarker != 0 || story_.mode != StoryMode::HeaderFooter || story_.model.markerEntries.IsFull())
         return false;
     text_.FlushRun();
     if (story_.model.LastRunIsEmpty())

@@ -133,7 +133,7 @@ void TextModel::RenumberMarkers()
         if (marker == 0)
             continue;
         if (marker != std::exchange(previous, marker))
-            renumbered = marker == 0 ? 0 : markerEntries.Add(entries[marker]);
+            renumbered = markerEntries.Add(entries[marker]);
         marker = renumbered;
     }
 }

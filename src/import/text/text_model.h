@@ -119,7 +119,8 @@ struct TextModel {
     void RemoveEmptyRuns();
     // Numbers the markers 1, 2, 3 ... in text order and drops the entries that no run carries. Text without a marker
     // may part the runs of one, as when a link runs into a merged cell whose neighbours' text comes between: it stays
-    // one marker.
+    // one marker. Runs parted by another marker get a number for each part; a part numbered beyond what a block
+    // can hold keeps its text without the marker.
     void RenumberMarkers();
 };
 

@@ -54,16 +54,20 @@ std::string KindOf(const ImportedMarker& marker)
     }
 }
 
-// A line for each marker: its kind, its payload with a bar for each NUL, and the text under it.
+// Its kind, its payload with a bar for each NUL, and the text under it.
+std::string Describe(const ImportedMarker& marker)
+{
+    std::string line = KindOf(marker) + " ";
+    for (size_t index = 0; index < marker.payload.size(); index += sizeof(char16_t))
+        line += marker.payload[index] == '\0' ? '|' : marker.payload[index];
+    return line.append(marker.text.begin(), marker.text.end());
+}
+
 std::vector<std::string> Markers(const ImportedStory& story)
 {
     std::vector<std::string> lines;
-    for (const ImportedMarker& marker : story.markers) {
-        std::string line = KindOf(marker) + " ";
-        for (size_t index = 0; index < marker.payload.size(); index += sizeof(char16_t))
-            line += marker.payload[index] == '\0' ? '|' : marker.payload[index];
-        lines.push_back(line.append(marker.text.begin(), marker.text.end()));
-    }
+    for (const ImportedMarker& marker : story.markers)
+        lines.push_back(Describe(marker));
     return lines;
 }
 
@@ -199,6 +203,22 @@ TEST(Bookmarks, ArePointsWithUniqueVisibleNames)
         ImportParagraph(BookmarkStart(1, "a") + BookmarkStart(2, "samePlace") + text + BookmarkStart(1, "sameId") +
                         text + BookmarkStart(3, "a") + text + BookmarkStart(4, "_Ref1") + text + BookmarkStart(5, "A"));
     EXPECT_THAT(Markers(document), ElementsAre("bookmark a|", "bookmark A|"));
+}
+
+TEST(StoryMarkers, BeyondWhatABlockCanNumberAreNotMadeButTheirTextStays)
+{
+    const std::string late = BookmarkStart(-1, "late") + Element("w:hyperlink", TextRun("link"), "w:anchor='a'") +
+                             ComplexField("HYPERLINK \\l a", "field") + ComplexField("DATE", "today") +
+                             FormField("FORMTEXT", "<w:name w:val='b0'/>");
+    const auto document = ImportParagraph(BookmarkedLetters(UINT16_MAX) + late, Storing);
+
+    EXPECT_TRUE(document.text.ends_with(u"xlinkfieldtoday\n"));
+    ASSERT_THAT(document.markers, SizeIs(UINT16_MAX));
+    // A form field takes the place of the bookmark that it replaces.
+    EXPECT_EQ(Describe(document.markers.front()), "bookmark b1|");
+    EXPECT_THAT(Describe(document.markers.back()), StartsWith("field FORMTEXT|"));
+    for (const std::u16string_view text : {u"link", u"field", u"today"})
+        EXPECT_EQ(document.RunWith(text).markerKind, HostMarkerKind::None);
 }
 
 TEST(Symbols, GiveTheirCharacterOnce)

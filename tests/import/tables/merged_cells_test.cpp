@@ -44,13 +44,14 @@ TEST(MergedCells, AVerticalMergeBecomesNestingAndAllMovesWithItsText)
     EXPECT_THAT(document.inlineObjects, SizeIs(1));
 }
 
+const std::string LinkBegin = "<w:r><w:fldChar w:fldCharType='begin'/></w:r><w:r><w:instrText>HYPERLINK "
+                              "\"http://h/\"</w:instrText></w:r><w:r><w:fldChar w:fldCharType='separate'/></w:r>";
+const std::string LinkEnd = "<w:r><w:fldChar w:fldCharType='end'/></w:r>";
+
 TEST(MergedCells, ALinkThatRunsIntoAMergedCellStaysOneMarker)
 {
-    const std::string begin = "<w:r><w:fldChar w:fldCharType='begin'/></w:r><w:r><w:instrText>HYPERLINK "
-                              "\"http://h/\"</w:instrText></w:r><w:r><w:fldChar w:fldCharType='separate'/></w:r>";
-    const std::string end = "<w:r><w:fldChar w:fldCharType='end'/></w:r>";
     const std::string rows =
-        Row(CellOf(Paragraph(begin + TextRun("A"))) + CellOf(Paragraph(TextRun("M") + end), Start)) +
+        Row(CellOf(Paragraph(LinkBegin + TextRun("A"))) + CellOf(Paragraph(TextRun("M") + LinkEnd), Start)) +
         Row(Cell("B") + Cell("", Continue));
     const auto document = ImportBody(Table({1000, 1000}, rows) + "<w:p/>");
 
@@ -58,6 +59,22 @@ TEST(MergedCells, ALinkThatRunsIntoAMergedCellStaysOneMarker)
     ASSERT_THAT(document.markers, SizeIs(1));
     EXPECT_EQ(document.markers[0].Target(), u"http://h/");
     EXPECT_EQ(document.markers[0].text, u"A\nM");
+}
+
+// Moved text can part a link's runs by a bookmark, and each part needs a number of its own.
+TEST(MergedCells, APartOfALinkBeyondTheLastNumberOfAStoryKeepsItsText)
+{
+    const std::string rows =
+        Row(Cell("A") + CellOf(Paragraph(LinkBegin + TextRun("M")), Start)) +
+        Row(CellOf(Paragraph(TextRun("B") + LinkEnd + "<w:bookmarkStart w:id='-1' w:name='late'/>")) +
+            Cell("", Continue));
+    const std::string filler = Paragraph(BookmarkedLetters(UINT16_MAX - 2));
+    const auto document = ImportBody(filler + Table({1000, 1000}, rows) + "<w:p/>");
+
+    EXPECT_EQ(Texts(document), "A/B M | A | B");
+    ASSERT_THAT(document.markers, SizeIs(UINT16_MAX));
+    EXPECT_EQ(document.markers.end()[-2].text, u"B");
+    EXPECT_EQ(document.RunWith(u"M").markerKind, HostMarkerKind::None);
 }
 
 TEST(MergedCells, BlocksAreCutAlongTheEdgesThatTheirRowsShare)

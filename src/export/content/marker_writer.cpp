@@ -125,14 +125,13 @@ void MarkerWriter::WriteFormField(FieldType type, std::u16string_view data)
     WriteInstrText(KeywordOf(type), !skipsResult_);
 }
 
-// An odd payload holds no instruction, yet the field stands around the marker's text. A payload without any instruction
-// text is no field: its text is written as it is.
+// A payload that holds no instruction, whether empty, of an odd length or blank up to its NUL, makes no field: the
+// marker's text is written as it is, where inside a field without an instruction it would be taken for one.
 void MarkerWriter::WriteStoredField(ByteView payload)
 {
     if (payload.size() % sizeof(char16_t) != 0)
-        WriteFieldChar(FieldCharType::begin);
-    else if (const std::u16string instruction = ByteReader(payload).ReadStringField(payload.size());
-             !instruction.empty())
+        return;
+    if (const std::u16string instruction = ByteReader(payload).ReadStringField(payload.size()); !instruction.empty())
         WriteFieldStart(instruction);
 }
 

@@ -40,14 +40,14 @@ TEST(Markers, BecomeFields)
         EXPECT_EQ(FieldText(BlockBuilder().Marker(kind, payload, u"x").Text(u".")), text + ".");
 }
 
-// Only an odd payload, which holds no instruction, still makes a field, which its end closes.
+// A payload without an instruction leaves the marker's text as text.
 TEST(Markers, WriteAStoredFieldOnlyWhenItsPayloadHoldsAnInstruction)
 {
     const std::pair<std::string, std::string> cases[] = {
         {"", "x"},
         {PackString(u""), "x"},
         {PackString(u"\0after"sv), "x"},
-        {"odd", "{x}"},
+        {"odd", "x"},
     };
     for (const auto& [payload, text] : cases) {
         BlockBuilder block;

@@ -30,17 +30,39 @@ std::u16string_view AfterLastPlaceholder(std::u16string_view text)
     return text;
 }
 
-std::u16string WithoutDeeperLevels(std::u16string_view text, int32_t level)
-{
-    std::u16string result;
-    for (size_t index = 0; index < text.size(); ++index) {
-        if (PlaceholderAt(text, index) > level)
-            ++index;
-        else
-            result += text[index];
+// A level's text as one scan reads it: "%" and a digit 1-9 are the number of that level, any other "%" is text. The
+// numbers of deeper levels are left out, which may bring a "%" and a digit together that are no number:
+//   the first level, "%%22%1"  ->  "%2%1": its own number at 2, and no higher level's before it
+struct LevelText {
+    std::u16string text;
+    std::optional<size_t> own;     // where the level's own number begins
+    std::optional<size_t> higher;  // where the last number of a higher level before it begins
+
+    LevelText(std::u16string_view source, int32_t level)
+    {
+        for (size_t index = 0; index < source.size(); ++index) {
+            const std::optional<int32_t> number = PlaceholderAt(source, index);
+            if (!number) {
+                text += source[index];
+                continue;
+            }
+            if (*number > level) {
+                ++index;
+                continue;
+            }
+            if (!own)
+                (*number == level ? own : higher) = text.size();
+            text.append(source.substr(index++, PlaceholderLength));
+        }
     }
-    return result;
-}
+
+    void Keep(size_t first, size_t last)
+    {
+        text = text.substr(first, last - first);
+        *own -= first;
+        higher = higher && *higher >= first ? std::optional(*higher - first) : std::nullopt;
+    }
+};
 
 // Of text that holds further numbers the host can show one character at most.
 std::u16string_view SuffixOf(std::u16string_view after)
@@ -54,9 +76,11 @@ std::u16string_view SuffixOf(std::u16string_view after)
 // placeholder stays whole or goes, since half of one would be ordinary text.
 //   300 letters, "%1."  ->  the last 252 letters, "%1."
 //   300 letters, "%1", 300 letters  ->  the last 126 letters before the number, the first 127 after it
-std::u16string TextAroundNumber(std::u16string_view text, size_t own)
+void KeepAroundNumber(LevelText& level)
 {
     constexpr size_t Room = ParagraphListFormat::MaxTextLength - PlaceholderLength;
+    const std::u16string_view text = level.text;
+    const size_t own = *level.own;
     const size_t afterNumber = own + PlaceholderLength;
     const size_t roomLeftByAfter = Room - std::min(text.size() - afterNumber, Room);
     std::u16string_view before = CutTextStart(text.substr(0, own), std::max(Room / 2, roomLeftByAfter));
@@ -65,7 +89,7 @@ std::u16string TextAroundNumber(std::u16string_view text, size_t own)
     std::u16string_view after = CutText(text.substr(afterNumber), Room - before.size());
     if (PlaceholderAt(text, afterNumber + after.size() - 1))
         after.remove_suffix(1);
-    return std::u16string(before).append(text.substr(own, PlaceholderLength)).append(after);
+    level.Keep(own - before.size(), afterNumber + after.size());
 }
 
 uint16_t StringOf(std::u16string_view text, StringPool& strings)
@@ -87,23 +111,27 @@ NumberAffix NumberAffix::After(std::u16string_view text, StringPool& strings)
 
 void ListLevelRecord::EndLevel(int32_t level, StringPool& strings)
 {
-    const auto keepStart = [&] { text.resize(CutText(text, ParagraphListFormat::MaxTextLength).size()); };
-    if (format == ListNumberFormat::bullet)
-        return keepStart();
+    if (format == ListNumberFormat::bullet) {
+        text.resize(CutText(text, ParagraphListFormat::MaxTextLength).size());
+        return;
+    }
     start = std::max(start, 1);
-    text = WithoutDeeperLevels(text, level);
-    const std::u16string ownNumber{u'%', static_cast<char16_t>(u'1' + level)};
-    const size_t found = text.find(ownNumber);
-    if (found == std::u16string::npos)
-        return keepStart();
+    LevelText scanned(text, level);
+    // Where no number is shown the start stays, which a level of format none puts into the story.
+    if (!scanned.own || format == ListNumberFormat::none)
+        scanned = LevelText(CutText(text, ParagraphListFormat::MaxTextLength), level);
+    else
+        KeepAroundNumber(scanned);
+    text = std::move(scanned.text);
+    ownPlaceholder = scanned.own;
+    if (!ownPlaceholder)
+        return;
 
-    text = TextAroundNumber(text, found);
-    const size_t own = text.find(ownNumber);
-    ownPlaceholder = own;
-    showsHigherLevels = FindPlaceholder(text) < own;
+    const std::u16string_view view = text;
+    showsHigherLevels = scanned.higher.has_value();
     if (!showsHigherLevels)
-        prefix = NumberAffix::Before(LeadingText(), strings);
-    suffix = NumberAffix::After(SuffixOf(std::u16string_view(text).substr(own + PlaceholderLength)), strings);
+        prefix = NumberAffix::Before(view.substr(0, *ownPlaceholder), strings);
+    suffix = NumberAffix::After(SuffixOf(view.substr(*ownPlaceholder + PlaceholderLength)), strings);
 }
 
 std::u16string_view ListLevelRecord::TextBeforeOwnNumber() const

@@ -141,6 +141,33 @@ TEST(Numbering, CutsALongLevelTextAroundItsNumber)
     }
 }
 
+// Leaving out a deeper level's number can bring a "%" and a digit together, which stay text.
+TEST(Numbering, TakesWhatLeavingOutADeeperNumberJoinsForText)
+{
+    const auto import = [](int level, const std::string& text) {
+        return Import(ListDocument(Items({level, level}), Level(0, "decimal", level == 0 ? text : "%1.") +
+                                                              Level(1, "decimal", level == 0 ? "%2." : text)));
+    };
+    const std::tuple<int, std::string, std::u16string, std::u16string> cases[] = {
+        {0, "%%22%1", u"%2", u""},
+        {1, "%%32%2.", u"%2", u"."},
+    };
+    for (const auto& [level, text, prefix, suffix] : cases) {
+        const ImportedStory document = import(level, text);
+        EXPECT_EQ(ShownNumbers(document), "12") << text;
+        for (const ImportedParagraph& paragraph : {document.paragraphs.at(0), document.paragraphs.at(1)}) {
+            EXPECT_EQ(paragraph.list.kind, HostListKind::Arabic) << text;
+            EXPECT_EQ(paragraph.listPrefix, prefix) << text;
+            EXPECT_EQ(paragraph.listSuffix, suffix) << text;
+        }
+    }
+
+    const ImportedParagraph joined = import(0, "a%%21b").paragraphs.at(0);
+    const ImportedParagraph plain = import(0, "a1b").paragraphs.at(0);
+    EXPECT_EQ(std::tuple(joined.list.kind, joined.text, joined.listPrefix),
+              std::tuple(plain.list.kind, plain.text, plain.listPrefix));
+}
+
 TEST(Numbering, DrawsBulletsInTheSymbolFont)
 {
     const std::string levels = Level(0, "bullet", "&#x2022;") +

@@ -125,7 +125,7 @@ void MarkerWriter::WriteFormField(FieldType type, std::u16string_view data)
     WriteInstrText(KeywordOf(type), !skipsResult_);
 }
 
-// A payload that holds no instruction, whether empty, of an odd length or blank up to its NUL, makes no field: the
+// A payload that holds no instruction, whether empty, of an odd length or empty up to its NUL, makes no field: the
 // marker's text is written as it is, where inside a field without an instruction it would be taken for one.
 void MarkerWriter::WriteStoredField(ByteView payload)
 {

@@ -31,10 +31,7 @@ struct ListItem {
     bool restarts = false;
 
     // Legal numbering shows every number in decimal.
-    std::optional<ListNumberFormat> Format() const
-    {
-        return level->isLegal ? ListNumberFormat::decimal : level->format;
-    }
+    std::optional<ListNumberFormat> Format() const { return level->ShownFormat(); }
     bool IsNumbered() const { return Format() != ListNumberFormat::bullet && Format() != ListNumberFormat::none; }
 };
 

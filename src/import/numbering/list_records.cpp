@@ -37,6 +37,7 @@ struct LevelText {
     std::u16string text;
     std::optional<size_t> own;     // where the level's own number begins
     std::optional<size_t> higher;  // where the last number of a higher level before it begins
+    std::optional<size_t> next;    // where the first number after it begins
 
     LevelText(std::u16string_view source, int32_t level)
     {
@@ -50,25 +51,42 @@ struct LevelText {
                 ++index;
                 continue;
             }
-            if (!own)
+            if (own)
+                next = next.value_or(text.size());
+            else
                 (*number == level ? own : higher) = text.size();
             text.append(source.substr(index++, PlaceholderLength));
         }
     }
 
+    // Numbers cut off are forgotten; without its own number a level shows no other.
     void Keep(size_t first, size_t last)
     {
+        const auto kept = [&](std::optional<size_t> at) {
+            return at && *at >= first && *at + PlaceholderLength <= last ? std::optional(*at - first) : std::nullopt;
+        };
         text = text.substr(first, last - first);
-        *own -= first;
-        higher = higher && *higher >= first ? std::optional(*higher - first) : std::nullopt;
+        own = kept(own);
+        higher = own ? kept(higher) : std::nullopt;
+        next = own ? kept(next) : std::nullopt;
     }
 };
 
 // Of text that holds further numbers the host can show one character at most.
-std::u16string_view SuffixOf(std::u16string_view after)
+std::u16string_view SuffixOf(const LevelText& level)
 {
-    const size_t next = FindPlaceholder(after);
-    return next == after.size() ? after : after.substr(0, std::min<size_t>(next, 1));
+    const size_t afterNumber = *level.own + PlaceholderLength;
+    const std::u16string_view after = std::u16string_view(level.text).substr(afterNumber);
+    return level.next ? after.substr(0, std::min<size_t>(*level.next - afterNumber, 1)) : after;
+}
+
+// Where no number is shown the text keeps its start, without half of a placeholder at its end.
+void KeepStart(LevelText& level)
+{
+    size_t last = CutText(level.text, ParagraphListFormat::MaxTextLength).size();
+    if (last < level.text.size() && PlaceholderAt(level.text, last - 1))
+        --last;
+    level.Keep(0, last);
 }
 
 // A level text beyond the limit keeps what lies nearest its number: the text before the number keeps its end and the
@@ -117,21 +135,20 @@ void ListLevelRecord::EndLevel(int32_t level, StringPool& strings)
     }
     start = std::max(start, 1);
     LevelText scanned(text, level);
-    // Where no number is shown the start stays, which a level of format none puts into the story.
-    if (!scanned.own || format == ListNumberFormat::none)
-        scanned = LevelText(CutText(text, ParagraphListFormat::MaxTextLength), level);
-    else
+    // A level of format none puts its text into the story, from its start.
+    if (scanned.own && ShownFormat() != ListNumberFormat::none)
         KeepAroundNumber(scanned);
-    text = std::move(scanned.text);
-    ownPlaceholder = scanned.own;
-    if (!ownPlaceholder)
-        return;
+    else
+        KeepStart(scanned);
 
-    const std::u16string_view view = text;
+    ownPlaceholder = scanned.own;
     showsHigherLevels = scanned.higher.has_value();
-    if (!showsHigherLevels)
-        prefix = NumberAffix::Before(view.substr(0, *ownPlaceholder), strings);
-    suffix = NumberAffix::After(SuffixOf(view.substr(*ownPlaceholder + PlaceholderLength)), strings);
+    if (ownPlaceholder) {
+        if (!showsHigherLevels)
+            prefix = NumberAffix::Before(std::u16string_view(scanned.text).substr(0, *ownPlaceholder), strings);
+        suffix = NumberAffix::After(SuffixOf(scanned), strings);
+    }
+    text = std::move(scanned.text);
 }
 
 std::u16string_view ListLevelRecord::TextBeforeOwnNumber() const

@@ -33,6 +33,8 @@ struct ListLevelRecord {
     NumberAffix prefix;
     NumberAffix suffix;
 
+    // Legal numbering shows every number in decimal.
+    std::optional<ListNumberFormat> ShownFormat() const { return isLegal ? ListNumberFormat::decimal : format; }
     // Takes the text apart once the level has been read.
     void EndLevel(int32_t level, StringPool& strings);
     // Between the last placeholder of a higher level and the own one.

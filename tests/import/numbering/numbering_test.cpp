@@ -151,6 +151,7 @@ TEST(Numbering, TakesWhatLeavingOutADeeperNumberJoinsForText)
     const std::tuple<int, std::string, std::u16string, std::u16string> cases[] = {
         {0, "%%22%1", u"%2", u""},
         {1, "%%32%2.", u"%2", u"."},
+        {0, "%1.%%22x", u"", u".%2x"},
     };
     for (const auto& [level, text, prefix, suffix] : cases) {
         const ImportedStory document = import(level, text);
@@ -166,6 +167,26 @@ TEST(Numbering, TakesWhatLeavingOutADeeperNumberJoinsForText)
     const ImportedParagraph plain = import(0, "a1b").paragraphs.at(0);
     EXPECT_EQ(std::tuple(joined.list.kind, joined.text, joined.listPrefix),
               std::tuple(plain.list.kind, plain.text, plain.listPrefix));
+}
+
+// Legal numbering shows a level of format none as a number; otherwise its text goes into the story from its start.
+TEST(Numbering, KeepsTheStartOfALongLevelTextThatShowsNoNumber)
+{
+    const std::string text = std::string(254, 'x') + "%1.";
+    const ImportedParagraph legal =
+        Import(ListDocument(Item(0), Level(0, "none", text, "<w:isLgl/>"))).paragraphs.at(0);
+    EXPECT_EQ(legal.list.kind, HostListKind::Arabic);
+    EXPECT_EQ(legal.listPrefix, std::u16string(252, u'x'));
+    EXPECT_EQ(legal.listSuffix, u".");
+
+    const std::tuple<std::string, std::u16string> cases[] = {
+        {text, std::u16string(254, u'x')},
+        {std::string(254, 'x') + "%2.", std::u16string(254, u'x') + u"."},
+        {"%2%2%2%2%2" + std::string(300, 'x'), std::u16string(255, u'x')},
+    };
+    for (const auto& [level, story] : cases)
+        EXPECT_EQ(Import(ListDocument(Item(0), Level(0, "none", level))).paragraphs.at(0).text, story + u"\tx")
+            << level;
 }
 
 TEST(Numbering, DrawsBulletsInTheSymbolFont)

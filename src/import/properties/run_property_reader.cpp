@@ -94,10 +94,9 @@ uint32_t RunPropertyReader::ReadVerticalAlign()
     return StyleMask::BaselineOffset;
 }
 
+// Unlike w:sz, w:u needs no value: without one, as with an unknown one, it is single.
 uint32_t RunPropertyReader::ReadUnderline()
 {
-    if (!sax_.ReadVal())
-        return 0;
     tokens_->underline = sax_.ReadEnum<UnderlineStyle>().value_or(UnderlineStyle::single);
     return StyleMask::Underline;
 }

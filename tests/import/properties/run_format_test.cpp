@@ -28,6 +28,8 @@ TEST(RunFormat, PropertiesReachTheirFields)
         {"<w:bCs/><w:cs/>", weight, FontAttributes::BoldWeight},
         {"<w:u w:val='words'/>", underline, FontAttributes::SingleUnderline | FontAttributes::WordsUnderline},
         {"<w:u w:val='dotted'/>", underline, 0},
+        {"<w:u w:val='bogus'/>", underline, FontAttributes::SingleUnderline},
+        {"<w:u w:color='000000'/>", underline, FontAttributes::SingleUnderline},
         {"<w:sz w:val='24'/><w:vertAlign w:val='superscript'/>", offset, 60},
         {"<w:position w:val='2'/><w:vertAlign w:val='subscript'/>", offset, -30},
         {"<w:position w:val='2147483647'/>", offset, 960},

@@ -65,6 +65,16 @@ TEST(Styles, LieBetweenTheDefaultsAndDirectFormatting)
     }
 }
 
+TEST(Styles, AnUnderlineWithoutValueIsSingle)
+{
+    const std::string underline = "<w:rPr><w:u w:color='FF0000'/></w:rPr>";
+    const auto document = Import(DocxBuilder(TextParagraph("a", InStyle("P")))
+                                     .Styles(Style("paragraph", "P", underline) + Style("character", "C", underline)));
+    EXPECT_EQ(document.RunWith(u"a").font.underline, FontAttributes::SingleUnderline);
+    EXPECT_EQ(document.Style(u"C").mask, StyleMask::Underline);
+    EXPECT_EQ(document.Style(u"C").font.attributes.underline, FontAttributes::SingleUnderline);
+}
+
 TEST(Styles, LoseABaseOfAnotherTypeAndTheLinkThatClosesACycle)
 {
     const auto document =

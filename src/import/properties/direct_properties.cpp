@@ -40,8 +40,10 @@ void DirectProperties::OnParagraphPropertiesChild()
 
 void DirectProperties::SetParagraphStyle(std::u16string_view id)
 {
+    // In a table a style of any type goes on top of what is there; elsewhere it replaces that, which takes a
+    // paragraph or table style.
     const uint32_t index = styles_.FindStyleById(id);
-    if (!styles_.FormatsParagraphs(index))
+    if (index == 0 || (!story_.inTable && !styles_.FormatsParagraphs(index)))
         return ApplyParagraphStyleOnce();
 
     ApplyParagraphTokens();

@@ -65,6 +65,25 @@ TEST(Styles, LieBetweenTheDefaultsAndDirectFormatting)
     }
 }
 
+TEST(Styles, AParagraphInATableTakesAStyleOfAnyType)
+{
+    const std::string cell = Element("w:tbl", Element("w:tr", Element("w:tc", TextParagraph("in", InStyle("C")))));
+    const auto document = Import(DocxBuilder(cell + TextParagraph("out", InStyle("C")))
+                                     .Styles(Style("paragraph", "Normal", "<w:rPr><w:i/></w:rPr>", "w:default='1'") +
+                                             Style("character", "C", Bold)));
+    const std::tuple<const char16_t*, const char16_t*, bool> cases[] = {
+        {u"in", u"C", true},
+        {u"out", u"Normal", false},
+    };
+    for (const auto& [text, style, isBold] : cases) {
+        const ImportedRun run = document.RunWith(text);
+        EXPECT_EQ(document.StyleName(document.ParagraphWith(text).style), style);
+        EXPECT_EQ(document.StyleName(run.style), style);
+        EXPECT_EQ(run.font.IsBold(), isBold);
+        EXPECT_EQ(run.font.italic, !isBold);
+    }
+}
+
 TEST(Styles, AnUnderlineWithoutValueIsSingle)
 {
     const std::string underline = "<w:rPr><w:u w:color='FF0000'/></w:rPr>";

@@ -6,6 +6,10 @@
 #include "foundation/vocabulary/name_table.h"
 #include "hostdata/format_records.h"
 
+#include <algorithm>
+#include <limits>
+#include <optional>
+
 namespace kvdocx {
 namespace {
 
@@ -18,14 +22,32 @@ struct Scale {
     bool rounds = true;
 };
 
-// digits * 10^exponent. Binary fractions would make 0.7in one twip short.
+// digits * 10^exponent
 struct Decimal {
-    int64_t digits = 0;
+    uint64_t digits = 0;
     int64_t exponent = 0;
 };
 
+// numerator / 10^places
+struct Fraction {
+    uint64_t numerator = 0;
+    int64_t places = 0;
+};
+
+// A number with a fraction or an exponent is worked out in floating point, as producers do: 0.7in is 1007.99...
+// twips, so 1007. A plain integer is worked out exactly.
+struct Number {
+    Decimal integer;
+    std::optional<Fraction> fraction;
+    std::optional<int32_t> exponent;
+
+    bool IsIntegral() const { return !fraction && !exponent; }
+};
+
+// More digits than this could not change a double; one more still fits.
+constexpr uint64_t DigitLimit = 100'000'000'000'000'000;
 // Leaves room for the multiplication by any unit.
-constexpr int64_t DigitLimit = 1'000'000'000'000;
+constexpr uint64_t IntegralDigitLimit = 10'000'000'000'000;
 
 Scale ScaleOfUnit(LengthUnit unit, int32_t dpi)
 {
@@ -52,58 +74,101 @@ Scale ScaleOf(std::u16string_view unit, int32_t dpi, DefaultUnit defaultUnit)
     return known ? ScaleOfUnit(*known, dpi) : Scale{};
 }
 
-void AppendDigits(Decimal& number, std::u16string_view digits)
+Decimal TakeInteger(std::u16string_view& text)
 {
-    for (const char16_t digit : digits) {
+    Decimal number;
+    for (const char16_t digit : TakeWhile(text, IsAsciiDigit)) {
         if (number.digits < DigitLimit)
             number.digits = number.digits * 10 + (digit - u'0');
         else
             ++number.exponent;
     }
+    return number;
+}
+
+Fraction TakeFraction(std::u16string_view& text)
+{
+    Fraction fraction;
+    for (const char16_t digit : TakeWhile(text, IsAsciiDigit)) {
+        if (fraction.numerator < DigitLimit) {
+            fraction.numerator = fraction.numerator * 10 + (digit - u'0');
+            ++fraction.places;
+        }
+    }
+    return fraction;
 }
 
 // The "e" of "em" is left for the unit.
-int32_t TakeExponent(std::u16string_view& text)
+std::optional<int32_t> TakeExponent(std::u16string_view& text)
 {
     std::u16string_view rest = text;
     if (!SkipPrefix(rest, u"e") && !SkipPrefix(rest, u"E"))
-        return 0;
+        return std::nullopt;
     const int32_t exponent = ParseIntSaturated(rest);
     if (!SkipPrefix(rest, u"-"))
         SkipPrefix(rest, u"+");
     if (TakeWhile(rest, IsAsciiDigit).empty())
-        return 0;
+        return std::nullopt;
     text = rest;
     return exponent;
 }
 
-Decimal TakeNumber(std::u16string_view& text)
+Number TakeNumber(std::u16string_view& text)
 {
-    Decimal number;
-    AppendDigits(number, TakeWhile(text, IsAsciiDigit));
-    if (SkipPrefix(text, u".")) {
-        const std::u16string_view fraction = TakeWhile(text, IsAsciiDigit);
-        AppendDigits(number, fraction);
-        number.exponent -= std::ssize(fraction);
-    }
-    number.exponent += TakeExponent(text);
+    Number number{TakeInteger(text)};
+    if (SkipPrefix(text, u"."))
+        number.fraction = TakeFraction(text);
+    number.exponent = TakeExponent(text);
     return number;
 }
 
-int64_t Convert(Decimal number, Scale scale)
+int64_t ConvertIntegral(Decimal number, Scale scale)
 {
+    for (; number.digits >= IntegralDigitLimit; number.digits /= 10)
+        ++number.exponent;
     // Below it, a value or a denominator can take another factor of ten, and the rounding can still be added.
     constexpr int64_t Limit = INT64_MAX / 20;
-    int64_t value = number.digits * scale.numerator;
+    auto value = static_cast<int64_t>(number.digits) * scale.numerator;
     for (; number.exponent > 0 && value != 0 && value < Limit; --number.exponent)
         value *= 10;
-    for (; number.exponent < 0 && value != 0; ++number.exponent) {
-        if (scale.denominator < Limit)
-            scale.denominator *= 10;
-        else
-            value /= 10;
-    }
     return (value + (scale.rounds ? scale.denominator / 2 : 0)) / scale.denominator;
+}
+
+// The same on every system, which std::pow is not bound to be. Exact up to 10^22.
+double PowerOfTen(int64_t exponent)
+{
+    constexpr int64_t Exact = 22;
+    constexpr int64_t BeyondRange = 400;  // a double ends near 10^308
+    double power = 1;
+    for (int64_t step = 0; step < std::min(exponent, Exact); ++step)
+        power *= 10;
+    if (exponent <= Exact)
+        return power;
+    return exponent < BeyondRange ? power * PowerOfTen(exponent - Exact) : std::numeric_limits<double>::infinity();
+}
+
+double ScaleByPowerOfTen(double value, int64_t exponent)
+{
+    return exponent >= 0 ? value * PowerOfTen(exponent) : value / PowerOfTen(-exponent);
+}
+
+// Truncated towards zero.
+int64_t SaturatedInteger(double value)
+{
+    constexpr double Limit = 9'223'372'036'854'775'807.0;
+    if (!(value >= 1))  // NaN too, where an infinite number met an infinite power
+        return 0;
+    return value >= Limit ? INT64_MAX : static_cast<int64_t>(value);
+}
+
+int64_t ConvertFloating(const Number& number, Scale scale)
+{
+    const Fraction fraction = number.fraction.value_or(Fraction{});
+    const double x = ScaleByPowerOfTen(static_cast<double>(number.integer.digits), number.integer.exponent) +
+                     static_cast<double>(fraction.numerator) / PowerOfTen(fraction.places);
+    const double scaled = ScaleByPowerOfTen(x, number.exponent.value_or(0)) * static_cast<double>(scale.numerator) /
+                          static_cast<double>(scale.denominator);
+    return SaturatedInteger(scaled + (scale.rounds ? 0.5 : 0));
 }
 
 }  // namespace
@@ -113,8 +178,10 @@ int32_t ParseCssLength(std::u16string_view text, int32_t dpi, DefaultUnit defaul
     const bool negative = SkipPrefix(text, u"-");
     if (!negative)
         SkipPrefix(text, u"+");
-    const Decimal number = TakeNumber(text);
-    const int64_t length = Convert(number, ScaleOf(text, dpi, defaultUnit));
+    const Number number = TakeNumber(text);
+    const Scale scale = ScaleOf(text, dpi, defaultUnit);
+    const int64_t length =
+        number.IsIntegral() ? ConvertIntegral(number.integer, scale) : ConvertFloating(number, scale);
     return Saturate<int32_t>(negative ? -length : length);
 }
 

@@ -62,6 +62,19 @@ TEST(Vml, AShapeIsInlineFloatingOrDropped)
     }
 }
 
+// As producers do: 0.7 x 1440 is 1007.99... in floating point, and a length is truncated.
+TEST(Vml, LengthsWithAFractionOrAnExponentAreWorkedOutInFloatingPoint)
+{
+    const std::pair<const char*, int32_t> cases[] = {
+        {"0.7in", 1007}, {"7e-1in", 1007}, {"0.35in", 503}, {"0.1in", 144},  {"1in", 1440},
+        {"2.5cm", 1417}, {"1.03pt", 20},   {"1e1pt", 200},  {"10.5px", 158}, {"10px", 150},
+    };
+    for (const auto& [width, twips] : cases) {
+        const std::string style = "style='width:" + std::string(width) + ";height:1in'";
+        EXPECT_EQ(ImportPict(Shape(Image + Wrap, style)).positionedObjects.at(0).width, twips) << width;
+    }
+}
+
 TEST(Vml, MembersAreScaledThroughEveryEnclosingGroup)
 {
     const std::string inner = Element("v:group", Shape(Image, "style='left:15;top:20;width:5;height:1'"),

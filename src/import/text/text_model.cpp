@@ -1,5 +1,6 @@
 #include "import/text/text_model.h"
 
+#include <optional>
 #include <utility>
 
 namespace kvdocx {
@@ -37,6 +38,37 @@ uint32_t LastPosition(const CharacterRun& run)
 {
     return run.length == 0 ? run.first : run.End() - 1;
 }
+
+// The runs of no characters that stand at the position, such as those of bookmarks.
+std::span<const CharacterRun> EmptyRunsAt(std::span<const CharacterRun> runs, uint32_t position)
+{
+    const auto first = std::ranges::lower_bound(runs, position, {}, LastPosition);
+    const auto end = std::find_if(
+        first, runs.end(), [position](const CharacterRun& run) { return run.length != 0 || run.first != position; });
+    return {first, end};
+}
+
+// Where the text that the pieces leave out begins. Deleting text keeps the points at its start: only what lies
+// after them goes.
+class LeftOutText {
+public:
+    LeftOutText(uint32_t start, std::span<const TextSpan> pieces) : start_(start), pieces_(pieces.begin(), pieces.end())
+    {
+        std::ranges::sort(pieces_, {}, &TextSpan::first);
+    }
+
+    // Of the text left out right before the position.
+    std::optional<uint32_t> StartBefore(uint32_t position) const
+    {
+        const auto after = std::ranges::lower_bound(pieces_, position, {}, &TextSpan::first);
+        const uint32_t first = after == pieces_.begin() ? start_ : std::prev(after)->last + 1;
+        return first < position ? std::optional(first) : std::nullopt;
+    }
+
+private:
+    uint32_t start_;
+    std::vector<TextSpan> pieces_;  // in text order
+};
 
 }  // namespace
 
@@ -97,8 +129,15 @@ void TextModel::MoveParagraphs(uint32_t start, std::span<const TextSpan> pieces)
         for (const CharacterRun& run : RunsIn(oldRuns, piece))
             AppendRun(run.attributes, run.length);
     };
+    const LeftOutText leftOut(start, pieces);
+    const auto appendPointsBefore = [&](uint32_t position) {
+        if (const auto first = leftOut.StartBefore(position))
+            for (const CharacterRun& run : EmptyRunsAt(oldRuns, *first))
+                AppendRun(run.attributes, 0);
+    };
     appendRuns({1, start - 1});
     for (const TextSpan piece : pieces) {
+        appendPointsBefore(piece.first);
         const uint32_t target = Length() + 1;
         text.append(oldText, piece.first - start, piece.last - piece.first + 1);
         AppendMovedParagraphs(paragraphs, oldParagraphs, piece, target);
@@ -106,6 +145,7 @@ void TextModel::MoveParagraphs(uint32_t start, std::span<const TextSpan> pieces)
         AppendMoved(pictures, oldPictures, piece, target);
         AppendMoved(anchors, oldAnchors, piece, target);
     }
+    appendPointsBefore(end.first);
     appendRuns(end);
     AppendMoved(anchors, oldAnchors, end, Length() + 1);
 }

@@ -112,7 +112,8 @@ struct TextModel {
     void RemoveMarker(uint32_t id);
 
     // Replaces the text from the given position on with these pieces of it, each of whole paragraphs. What belongs
-    // to the text moves with it, or goes with it.
+    // to the text moves with it, or goes with it; but a point where left-out text begins, such as a bookmark, stays
+    // and moves with the text that followed it.
     void MoveParagraphs(uint32_t start, std::span<const TextSpan> pieces);
 
     // Of neighbouring empty runs one stays: the first that carries a marker, else the first.

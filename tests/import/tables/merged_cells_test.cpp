@@ -77,6 +77,31 @@ TEST(MergedCells, APartOfALinkBeyondTheLastNumberOfAStoryKeepsItsText)
     EXPECT_EQ(document.RunWith(u"M").markerKind, HostMarkerKind::None);
 }
 
+// Where a table deletes text, a bookmark at its start stays, and stands before the text that followed it.
+TEST(MergedCells, ABookmarkWhereDeletedTextBeginsStays)
+{
+    const std::string bookmark = "<w:bookmarkStart w:id='1' w:name='here'/><w:bookmarkEnd w:id='1'/>";
+    const std::string spare = CellOf(Table({1000}, Row(Cell("a"))) + Paragraph(bookmark));
+    const std::pair<std::string, std::u16string_view> cases[] = {
+        {Row(spare + Cell("c")), u"c"},
+        {Row(Cell("A", StartAcross) + CellOf(Paragraph(bookmark), ContinueAcross)), u"after"},
+        {Row(Cell("A", Start) + Cell("B")) + Row(CellOf(Paragraph(bookmark), Continue) + Cell("C")), u"C"},
+        {Row(Cell("A", Start) + Cell("B")) + Row(CellOf(Paragraph(TextRun("x") + bookmark), Continue) + Cell("C")),
+         u""},
+    };
+    for (const auto& [rows, following] : cases) {
+        const auto document = ImportBody(Table({2000, 3000}, rows) + TextParagraph("after"));
+        const auto run = std::ranges::find(document.runs, HostMarkerKind::Bookmark, &ImportedRun::markerKind);
+        if (following.empty()) {
+            EXPECT_EQ(run, document.runs.end()) << rows;
+            continue;
+        }
+        ASSERT_NE(run, document.runs.end()) << rows;
+        EXPECT_EQ(document.markers.at(0).Target(), u"here");
+        EXPECT_TRUE(std::u16string_view(document.text).substr(run->first - 1).starts_with(following)) << rows;
+    }
+}
+
 TEST(MergedCells, BlocksAreCutAlongTheEdgesThatTheirRowsShare)
 {
     const std::string below = Cell("gone", Continue);

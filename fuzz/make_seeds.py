@@ -20,7 +20,7 @@ OTHER_PART_ELEMENTS = 50
 MEDIA_BYTES = 100
 SEED_BYTES = 48 * 1024
 UNREAD_PARTS = re.compile("customXml|glossary|webSettings|notes|comments|thumbnail|Effects|chart|diagram|activeX|fonts/")
-UNREAD_ELEMENTS = re.compile("}(latentStyles|fmtScheme|objectDefaults|rsids|AlternateContent|extLst|lang|proofErr)$")
+UNREAD_ELEMENTS = re.compile("}(latentStyles|fmtScheme|objectDefaults|rsids|Choice|extLst|lang|proofErr)$")
 UNREAD_ATTRIBUTES = re.compile("}(rsid.*|gfxdata|paraId|textId|Ignorable)$")
 DECLARATION = re.compile(rb"""xmlns:(\w+)=["']([^"']*)["']""")
 # KV_OPTION_HYPERLINK_FIELDS | KV_OPTION_STORE_FIELDS

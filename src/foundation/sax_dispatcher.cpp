@@ -14,15 +14,14 @@ bool SaxDispatcher::Dispatch(const XmlRecording& recording, ElementRecord root, 
     if (recording.units.empty() || !root.Is(recording.NamespaceAt(0), recording.TokenAt<ElementToken>(0)))
         return false;
     recording_ = &recording;
+    fallbacks_.clear();
     EnterElement(children, end);
     for (size_t event = NextEvent(0); event < recording.units.size();) {
-        if (recording.EventAt(event) == Event::Start) {
-            event = StartElement(event);
-            continue;
+        switch (recording.EventAt(event)) {
+        case Event::Start: event = StartElement(event); break;
+        case Event::End: event = EndEvent(event); break;
+        default: event = NextEvent(event);
         }
-        if (recording.EventAt(event) == Event::End)
-            EndElement();
-        event = NextEvent(event);
     }
     recording_ = nullptr;
     return true;
@@ -31,7 +30,9 @@ bool SaxDispatcher::Dispatch(const XmlRecording& recording, ElementRecord root, 
 // Returns the event to go on with.
 size_t SaxDispatcher::StartElement(size_t event)
 {
-    element_ = {recording_->NamespaceAt(event), recording_->TokenAt<ElementToken>(event)};
+    if (ElementAt(event).Is(NamespaceId::MarkupCompatibility, ElementToken::AlternateContent))
+        return EnterFallback(event);
+    element_ = ElementAt(event);
     start_ = event;
     attributeCursor_ = NextEvent(event);
 
@@ -50,6 +51,44 @@ size_t SaxDispatcher::StartElement(size_t event)
     textHandler_ = {};
     EndElement();
     return end;
+}
+
+// Alternate content offers its markup in several forms: each mc:Choice requires namespaces that a reader may not know,
+// and mc:Fallback serves every reader that takes no choice. This one takes none, so the children of the first fallback
+// are offered to the current handler as if they stood in the place of the whole; the rest is skipped. Returns the
+// event to go on with.
+size_t SaxDispatcher::EnterFallback(size_t alternate)
+{
+    const size_t end = alternate + recording_->LengthAt(alternate);
+    const size_t fallback = FindChild(alternate, {NamespaceId::MarkupCompatibility, ElementToken::Fallback});
+    if (fallback == end - 1)
+        return end;
+    fallbacks_.push_back({fallback + recording_->LengthAt(fallback) - 1, end});
+    return NextEvent(fallback);
+}
+
+// The first child element of that name, else the parent's end tag.
+size_t SaxDispatcher::FindChild(size_t parent, ElementRecord child) const
+{
+    const size_t endTag = parent + recording_->LengthAt(parent) - 1;
+    size_t event = NextEvent(parent);
+    for (; event < endTag; event = NextSibling(event)) {
+        if (recording_->EventAt(event) == Event::Start && ElementAt(event).Is(child.space, child.token))
+            break;
+    }
+    return event;
+}
+
+// Returns the event to go on with.
+size_t SaxDispatcher::EndEvent(size_t event)
+{
+    if (!fallbacks_.empty() && fallbacks_.back().endTag == event) {
+        const size_t resume = fallbacks_.back().resume;
+        fallbacks_.pop_back();
+        return resume;
+    }
+    EndElement();
+    return NextEvent(event);
 }
 
 void SaxDispatcher::EndElement()
@@ -76,6 +115,17 @@ size_t SaxDispatcher::NextEvent(size_t event) const
     case Event::End: return event + 1;
     default: return event + XmlRecording::HeaderLength + recording_->LengthAt(event);
     }
+}
+
+// As NextEvent, but past the whole of an element.
+size_t SaxDispatcher::NextSibling(size_t event) const
+{
+    return recording_->EventAt(event) == Event::Start ? event + recording_->LengthAt(event) : NextEvent(event);
+}
+
+ElementRecord SaxDispatcher::ElementAt(size_t event) const
+{
+    return {recording_->NamespaceAt(event), recording_->TokenAt<ElementToken>(event)};
 }
 
 XmlRecording SaxDispatcher::CaptureElement() const

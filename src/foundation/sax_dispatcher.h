@@ -1,5 +1,6 @@
 // Turns the events of a part into calls of element handlers. The current start handler is offered each element; unless
-// it accepts the element with one of the Enter operations, the element is skipped with all that it holds.
+// it accepts the element with one of the Enter operations, the element is skipped with all that it holds. Alternate
+// content is read as the children of its fallback; every other element of markup compatibility is skipped.
 #pragma once
 
 #include "foundation/delegate.h"
@@ -70,16 +71,27 @@ private:
         Handler enclosing;
         Handler end;
     };
+    // The fallback being read in place of its alternate content.
+    struct OpenFallback {
+        size_t endTag;  // of the mc:Fallback
+        size_t resume;  // after the mc:AlternateContent
+    };
 
     std::optional<Attribute> AttributeAt(size_t& event) const;
     std::optional<std::u16string_view> FindAttributeWhere(const auto& accept) const;
     size_t StartElement(size_t event);
+    size_t EnterFallback(size_t alternate);
+    size_t FindChild(size_t parent, ElementRecord child) const;
+    size_t EndEvent(size_t event);
     void EndElement();
     void DeliverText(size_t first, size_t end) const;
     size_t NextEvent(size_t event) const;
+    size_t NextSibling(size_t event) const;
+    ElementRecord ElementAt(size_t event) const;
 
     const XmlRecording* recording_ = nullptr;
     std::vector<HandlerFrame> frames_;
+    std::vector<OpenFallback> fallbacks_;
     Handler startHandler_;
     TextHandler textHandler_;
     ElementRecord element_;

@@ -8,6 +8,7 @@ namespace kvdocx {
 namespace {
 
 const std::string Word = "='" + std::string(NameOf(NamespaceId::Wordprocessing)) + "'";
+const std::string Compatibility = "='" + std::string(NameOf(NamespaceId::MarkupCompatibility)) + "'";
 
 // Notes what it is offered: paragraphs as brackets, their texts, bold as B or b, and any other element as a dash.
 class Tracer {
@@ -23,7 +24,7 @@ public:
     std::string Trace(std::string_view xml) { return Trace(RecordXml(AsBytes(xml))); }
     std::string TraceBody(const std::string& content)
     {
-        return Trace("<w:body xmlns:w" + Word + ">" + content + "</w:body>");
+        return Trace("<w:body xmlns:w" + Word + " xmlns:mc" + Compatibility + ">" + content + "</w:body>");
     }
 
     XmlRecording captured;
@@ -55,12 +56,49 @@ TEST(SaxDispatch, SkipsWhatNoHandlerTakes)
         {"<w:p>loose<w:t>a&amp;<w:b>é😀</w:b></w:t></w:p>", "[a&é😀]"},
         {"<w:r><w:p/></w:r><w:novel/><w:p/>", "--[]"},
         {"<x:y xmlns:x='urn:x'><w:p/></x:y><w:p/>", "[]"},
-        {"<m:Choice xmlns:m='" + std::string(NameOf(NamespaceId::MarkupCompatibility)) + "'><w:p/></m:Choice>", ""},
+        {"<mc:Choice><w:p/></mc:Choice><mc:Fallback><w:p/></mc:Fallback>", ""},
         {"<w:p xmlns:w='urn:x'/><w:p/>", "[]"},
         {"<w:b/><w:b w:val='0'/><w:b val='off'/><w:b w:val='Off'/><w:b xmlns:x='urn:x' x:val='0'/>", "BbbBB"},
     };
     for (const auto& [xml, trace] : cases)
         EXPECT_EQ(Tracer().TraceBody(xml), trace) << xml;
+}
+
+std::string Alternate(const std::string& content)
+{
+    return "<mc:AlternateContent>" + content + "</mc:AlternateContent>";
+}
+
+std::string Choice(const std::string& content)
+{
+    return "<mc:Choice Requires='w'>" + content + "</mc:Choice>";
+}
+
+std::string Fallback(const std::string& content)
+{
+    return "<mc:Fallback>" + content + "</mc:Fallback>";
+}
+
+TEST(SaxDispatch, AlternateContentIsReadAsItsFirstFallback)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {Alternate(Choice("<w:p/>") + Fallback("<w:b/><w:p><w:t>f</w:t></w:p>")) + "<w:p/>", "B[f][]"},
+        {"<w:p>" + Alternate(Fallback("<w:b/>") + Choice("<w:b/>")) + "<w:b w:val='0'/></w:p>", "[Bb]"},
+        {Alternate(" " + Fallback("<w:b/>") + Fallback("<w:p/>")), "B"},
+        {Alternate(Choice("<w:p/>") + "<w:p/>") + "<w:b/>", "B"},
+        {Alternate(Fallback("")) + Alternate("") + "<w:b/>", "B"},
+        {Alternate(Fallback("<w:p>" + Alternate(Fallback("<w:b/>")) + "</w:p>" + Alternate(Fallback("<w:b/>")))),
+         "[B]B"},
+        {Alternate(Fallback(Fallback("<w:p/>") + Alternate(Choice("<w:p/>")) + "<w:b/>")), "B"},
+    };
+    for (const auto& [xml, trace] : cases)
+        EXPECT_EQ(Tracer().TraceBody(xml), trace) << xml;
+
+    Tracer tracer;
+    EXPECT_EQ(tracer.TraceBody("<w:p><w:txbxContent>" + Alternate(Fallback("<w:p><w:t>a</w:t></w:p>")) +
+                               "</w:txbxContent></w:p>"),
+              "[]");
+    EXPECT_EQ(tracer.Trace(tracer.captured, ElementToken::txbxContent), "[a]");
 }
 
 TEST(SaxDispatch, PrefixAndEncodingChangeNothing)

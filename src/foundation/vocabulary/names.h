@@ -7,12 +7,12 @@ namespace kvdocx {
 
 // clang-format off
 KV_VOCABULARY(ElementToken, ElementNames,
-    Application, Default, HyperlinkBase, OLEObject, Override, Properties, Relationship, Relationships, Types,
-    abstractNum, abstractNumId, accent1, accent2, accent3, accent4, accent5, accent6, align, alpha, alphaMod,
-    alphaOff, altChunk, anchor, anchorlock, arc, avLst, b, bCs, background, bar, basedOn, between, bidiVisual, blip,
-    blipFill, blue, blueMod, blueOff, body, bookmarkEnd, bookmarkStart, borderbottom, borderleft, borderright,
-    bordertop, bottom, br, cNvGraphicFramePr, cNvPicPr, cNvPr, calcOnExit, cantSplit, caps, cellDel, cellIns,
-    charset, checkBox, checked, clrScheme, clrSchemeMapping, cnfStyle, col, color, cols, commentRangeEnd,
+    AlternateContent, Application, Default, Fallback, HyperlinkBase, OLEObject, Override, Properties, Relationship,
+    Relationships, Types, abstractNum, abstractNumId, accent1, accent2, accent3, accent4, accent5, accent6, align,
+    alpha, alphaMod, alphaOff, altChunk, anchor, anchorlock, arc, avLst, b, bCs, background, bar, basedOn, between,
+    bidiVisual, blip, blipFill, blue, blueMod, blueOff, body, bookmarkEnd, bookmarkStart, borderbottom, borderleft,
+    borderright, bordertop, bottom, br, cNvGraphicFramePr, cNvPicPr, cNvPr, calcOnExit, cantSplit, caps, cellDel,
+    cellIns, charset, checkBox, checked, clrScheme, clrSchemeMapping, cnfStyle, col, color, cols, commentRangeEnd,
     commentRangeStart, comp, compat, contextualSpacing, coreProperties, cr, cs, curve, customXml,
     customXmlDelRangeEnd, customXmlDelRangeStart, customXmlInsRangeEnd, customXmlInsRangeStart,
     customXmlMoveFromRangeEnd, customXmlMoveFromRangeStart, customXmlMoveToRangeEnd, customXmlMoveToRangeStart,
@@ -65,6 +65,6 @@ KV_VOCABULARY(AttributeToken, AttributeNames,
 constexpr ElementToken UnknownElement{-1};
 
 // Tokens are numbers that the tables fix; these two show that an edit of a list has not moved them.
-static_assert(static_cast<int>(ElementToken::txbxContent) == 318 && static_cast<int>(AttributeToken::val) == 226);
+static_assert(static_cast<int>(ElementToken::txbxContent) == 320 && static_cast<int>(AttributeToken::val) == 226);
 
 }  // namespace kvdocx

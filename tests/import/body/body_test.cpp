@@ -20,11 +20,12 @@ TEST(BodyText, WrappersAreLookedThroughAndChangesAreSkipped)
     const auto wrapped = [](const std::string& content) {
         return Element("w:sdt", "<w:sdtPr/>" + Element("w:sdtContent", Element("w:customXml", content)));
     };
-    const std::string runs = wrapped(TextRun("a")) + Element("w:smartTag", TextRun("b", "<w:caps/>")) +
-                             Element("w:ins", TextRun("1")) + Element("w:del", TextRun("2")) +
-                             TextRun("3", "<w:vanish/>") +
-                             Element("mc:AlternateContent", Element("mc:Fallback", TextRun("4")));
-    EXPECT_EQ(ImportBody(wrapped(Paragraph(runs))).text, u"aB\n");
+    const std::string runs =
+        wrapped(TextRun("a")) + Element("w:smartTag", TextRun("b", "<w:caps/>")) + Element("w:ins", TextRun("1")) +
+        Element("w:del", TextRun("2")) + TextRun("3", "<w:vanish/>") +
+        Element("mc:AlternateContent",
+                Element("mc:Choice", TextRun("5"), "Requires='w'") + Element("mc:Fallback", TextRun("4")));
+    EXPECT_EQ(ImportBody(wrapped(Paragraph(runs))).text, u"aB4\n");
 }
 
 TEST(BodyText, EndsWithOneEmptyParagraph)

@@ -201,6 +201,36 @@ TEST(TextBoxes, AFrameHoldsInlinePicturesButNothingThatFloats)
     EXPECT_THAT(frame.positionedObjects, IsEmpty());
 }
 
+// Word writes each text box twice: as DrawingML for readers that know it, and as VML for all others.
+TEST(TextBoxes, AlternateContentGivesTheBlockOfItsFallback)
+{
+    const auto alternate = [](const std::string& choice, const std::string& fallback) {
+        return Element("mc:AlternateContent",
+                       Element("mc:Choice", choice, "Requires='wps'") + Element("mc:Fallback", fallback));
+    };
+    const auto box = [](const std::string& content) { return Element("w:pict", Shape(TextBox(content))); };
+    const std::string drawing = Element("w:drawing", Element("wp:inline", Extent(1440, 720) + Graphic()));
+    const std::string inBox = TextParagraph("in box");
+    const std::string nestedInBox = Paragraph(alternate(InlineDrawing(), TextRun("in box")));
+    const std::pair<std::string, std::string> cases[] = {
+        {Element("w:r", alternate(drawing, box(inBox))), Element("w:r", box(inBox))},
+        {alternate(InlineDrawing(), Element("w:r", box(inBox)) + TextRun("after")),
+         Element("w:r", box(inBox)) + TextRun("after")},
+        {Element("w:r", alternate(drawing, alternate(drawing, box(nestedInBox)))), Element("w:r", box(inBox))},
+    };
+    for (const auto& [wrapped, plain] : cases) {
+        EXPECT_EQ(Import(WithPicture(Paragraph(plain))).inlineObjects.at(0).Frame().text, u"in box");
+        EXPECT_EQ(Import(WithHeader(Paragraph(plain))).Story(DefaultHeader).inlineObjects.at(0).Frame().text,
+                  u"in box");
+        EXPECT_TRUE(ImportBytes(WithPicture(Paragraph(wrapped)).Build()) ==
+                    ImportBytes(WithPicture(Paragraph(plain)).Build()))
+            << wrapped;
+        EXPECT_TRUE(ImportBytes(WithHeader(Paragraph(wrapped)).Build()) ==
+                    ImportBytes(WithHeader(Paragraph(plain)).Build()))
+            << "in a header: " << wrapped;
+    }
+}
+
 TEST(TextBoxes, TheirTextMayBeInTheDefaultNamespace)
 {
     const std::string xml = RootElement(

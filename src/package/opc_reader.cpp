@@ -85,6 +85,7 @@ void OpcReader::HandleContentTypeEntry()
 
     if (token == ElementToken::Override) {
         overrides_.try_emplace(*type, name);
+        overridesByName_.try_emplace(ToLowerAscii(name), *type);
     } else if (token == ElementToken::Default) {
         defaults_.try_emplace(name, *type);
         lowerCaseDefaults_.try_emplace(ToLowerAscii(name), *type);
@@ -101,8 +102,11 @@ const Part* OpcReader::FindPartOfType(ContentType type) const
     return name ? GetPart(*name) : nullptr;
 }
 
+// Part names are compared as ASCII without regard to case.
 std::optional<ContentType> OpcReader::PartFormat(std::u16string_view partName) const
 {
+    if (const ContentType* type = FindIn(overridesByName_, ToLowerAscii(partName)))
+        return *type;
     const size_t dot = partName.find_last_of(u"./:\\");
     if (dot == std::u16string_view::npos || partName[dot] != u'.')
         return std::nullopt;

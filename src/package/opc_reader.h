@@ -33,7 +33,7 @@ public:
     // same types, so a part that the main part relates to, such as its styles, is the one its relationship names; only
     // without one is it the first Override of the type.
     const Part* FindPartOfType(ContentType type) const;
-    // By the Default entry of the name's extension.
+    // The part's content type: the Override that names it, else the Default of its extension.
     std::optional<ContentType> PartFormat(std::u16string_view partName) const;
 
     // Dispatches the part of this type, if there is one and it has this root.
@@ -56,6 +56,7 @@ private:
     const ZipPackage& package_;
     SaxDispatcher& sax_;
     std::map<ContentType, std::u16string> overrides_;  // the first of each type
+    TextMap<ContentType> overridesByName_;             // in lower case
     TextMap<ContentType> defaults_;
     TextMap<ContentType> lowerCaseDefaults_;
     std::u16string declaredRelationshipExtension_;

@@ -71,6 +71,32 @@ TEST(Pictures, AnOverrideGivesThePictureItsFormat)
     }
 }
 
+// Where the relationship of a v:imagedata gives no picture that the host can show, the file it was made from can
+// stand in for it; a part of a known format that is missing or empty cannot be told from a lost picture.
+TEST(Pictures, AnImageDataOfNoKnownFormatShowsTheFileItCameFrom)
+{
+    const std::pair<std::string, std::u16string> cases[] = {
+        {R"(r:id='untyped' o:href='C:\pics\a.png')", uR"(C:\pics\a.png)"},
+        {R"(r:id='nothing' o:href='C:\pics\a.png')", uR"(C:\pics\a.png)"},
+        {R"(r:id='missing' o:href='C:\pics\a.png')", u"Unknown Format"},
+        {R"(r:id='empty' o:href='C:\pics\a.png')", u"Unknown Format"},
+        {"r:id='untyped'", u""},
+    };
+    for (const auto& [attributes, link] : cases) {
+        const std::string shape =
+            Element("v:shape", "<v:imagedata " + attributes + "/>", "style='width:10pt;height:10pt'");
+        const auto objects = Import(DocxBuilder(Paragraph(Pict(shape)))
+                                        .Image("untyped", "b.xyz", PictureFile)
+                                        .Relationship("missing", "image", "media/missing.png")
+                                        .Image("empty", "empty.png", ""))
+                                 .inlineObjects;
+        if (link.empty())
+            EXPECT_THAT(objects, IsEmpty()) << attributes;
+        else
+            EXPECT_EQ(objects.at(0).LinkName(), link) << attributes;
+    }
+}
+
 TEST(Pictures, ALinkIsResolvedAgainstTheDocument)
 {
     const std::string size = "style='width:10pt;height:10pt'";

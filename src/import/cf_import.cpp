@@ -53,9 +53,9 @@ void CFImport::ReadDocumentProperties()
     properties_.SetBaseLocation(links_.RecordDocumentBaseLocation(options_, settings_.hyperlinkBase));
 }
 
+// The main part's relationships are the current part's from the start.
 std::vector<TextBlock> CFImport::ReadMainPart()
 {
-    opc_.ReadPartRelationships(opc_.MainPartName());
     const Part* part = opc_.GetPart(opc_.MainPartName());
     if (!part)
         RaiseError(ResultCode::InternalFailure);

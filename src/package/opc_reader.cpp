@@ -13,6 +13,13 @@ std::optional<RelationshipType> LookupRelationshipType(std::u16string_view uri)
     return FindValue<RelationshipType>(uri.substr(OoxmlRoot.size()));
 }
 
+// The parts that the main part relates to and that a glossary has of its own.
+constexpr std::pair<ContentType, RelationshipType> RelatedPartTypes[] = {
+    {ContentType::FontTable, RelationshipType::FontTable}, {ContentType::Numbering, RelationshipType::Numbering},
+    {ContentType::Settings, RelationshipType::Settings},   {ContentType::Styles, RelationshipType::Styles},
+    {ContentType::Theme, RelationshipType::Theme},
+};
+
 }  // namespace
 
 std::optional<Bytes> TryExtractPart(const Part& part)
@@ -38,11 +45,12 @@ OpcReader::OpcReader(const ZipPackage& package, SaxDispatcher& sax) : package_(p
 {
     ReadContentTypes();
     ReadPackageRelationships();
+    ReadMainPartRelationships();
 }
 
 void OpcReader::ParsePart(ContentType type, ElementRecord root, Handler children)
 {
-    ParsePart(FindOverrideByType(type), root, children);
+    ParsePart(FindPartOfType(type), root, children);
 }
 
 void OpcReader::ParsePart(const Part* part, ElementRecord root, Handler children)
@@ -77,6 +85,7 @@ void OpcReader::HandleContentTypeEntry()
 
     if (token == ElementToken::Override) {
         overrides_.try_emplace(*type, name);
+        overridesByName_.try_emplace(ToLowerAscii(name), *type);
     } else if (token == ElementToken::Default) {
         defaults_.try_emplace(name, *type);
         lowerCaseDefaults_.try_emplace(ToLowerAscii(name), *type);
@@ -85,14 +94,19 @@ void OpcReader::HandleContentTypeEntry()
     }
 }
 
-const Part* OpcReader::FindOverrideByType(ContentType type) const
+const Part* OpcReader::FindPartOfType(ContentType type) const
 {
-    const auto* name = FindIn(overrides_, type);
+    const auto* name = FindIn(mainPartTargets_, type);
+    if (!name)
+        name = FindIn(overrides_, type);
     return name ? GetPart(*name) : nullptr;
 }
 
+// Part names are compared as ASCII without regard to case.
 std::optional<ContentType> OpcReader::PartFormat(std::u16string_view partName) const
 {
+    if (const ContentType* type = FindIn(overridesByName_, ToLowerAscii(partName)))
+        return *type;
     const size_t dot = partName.find_last_of(u"./:\\");
     if (dot == std::u16string_view::npos || partName[dot] != u'.')
         return std::nullopt;
@@ -103,7 +117,7 @@ std::optional<ContentType> OpcReader::PartFormat(std::u16string_view partName) c
     return type ? std::optional(*type) : std::nullopt;
 }
 
-// Parts are found by their content types, so these relationships only settle how the other ones are named.
+// The main part is found by its content type, so these relationships only settle how the other ones are named.
 void OpcReader::ReadPackageRelationships()
 {
     if (!GetPart(u"_rels/" + relationshipExtension_) && !declaredRelationshipExtension_.empty() &&
@@ -112,11 +126,22 @@ void OpcReader::ReadPackageRelationships()
     ReadPartRelationships(u"/");
 }
 
+void OpcReader::ReadMainPartRelationships()
+{
+    ReadPartRelationships(mainPartName_);
+    for (const auto& [type, relation] : RelatedPartTypes) {
+        const std::u16string* id = FindIn(firstIdOfType_, relation);
+        if (auto target = id ? FindTarget(*id, relation, TargetMode::Internal) : std::nullopt)
+            mainPartTargets_.emplace(type, std::move(*target));
+    }
+}
+
 void OpcReader::ReadPartRelationships(std::u16string_view partName)
 {
     const size_t fileName = partName.rfind(u'/') + 1;
     directory_ = partName.substr(0, fileName);
     relationships_ = TextMap<RelationshipRecord>();
+    firstIdOfType_.clear();
     const auto name = directory_ + u"_rels/" + std::u16string(partName.substr(fileName)) + relationshipExtension_;
     ParsePart(GetPart(name), {NamespaceId::PackageRelationships, ElementToken::Relationships},
               Bind<&OpcReader::HandleRelationship>(this));
@@ -134,7 +159,8 @@ void OpcReader::HandleRelationship()
         record.target = target;
     if (const auto mode = sax_.FindAttribute(AttributeToken::TargetMode))
         record.mode = FindValue<TargetMode>(*mode);
-    relationships_.try_emplace(std::u16string(id), std::move(record));
+    if (relationships_.try_emplace(std::u16string(id), std::move(record)).second)
+        firstIdOfType_.try_emplace(*type, id);
 }
 
 std::optional<std::u16string> OpcReader::FindTarget(std::u16string_view id, RelationshipType type,

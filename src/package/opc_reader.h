@@ -23,14 +23,17 @@ std::optional<Bytes> TryExtractPart(const Part& part);
 
 class OpcReader {
 public:
-    // Reads the content types and the package's relationships; a package without a main part is bad input.
+    // Reads the content types, the package's relationships and the main part's, which are the current part's until
+    // another part's are read. A package without a main part is bad input.
     OpcReader(const ZipPackage& package, SaxDispatcher& sax);
 
     const std::u16string& MainPartName() const { return mainPartName_; }
     const Part* GetPart(std::u16string_view name) const { return package_.GetPart(name); }
-    // The part that the first Override of this type names, or null.
-    const Part* FindOverrideByType(ContentType type) const;
-    // By the Default entry of the name's extension.
+    // The main document's part of this type, or null. A template's glossary is a document of its own with parts of the
+    // same types, so a part that the main part relates to, such as its styles, is the one its relationship names; only
+    // without one is it the first Override of the type.
+    const Part* FindPartOfType(ContentType type) const;
+    // The part's content type: the Override that names it, else the Default of its extension.
     std::optional<ContentType> PartFormat(std::u16string_view partName) const;
 
     // Dispatches the part of this type, if there is one and it has this root.
@@ -46,19 +49,23 @@ private:
     void ReadContentTypes();
     void HandleContentTypeEntry();
     void ReadPackageRelationships();
+    void ReadMainPartRelationships();
     void HandleRelationship();
     std::u16string ResolveRelationshipTarget(const std::u16string& target) const;
 
     const ZipPackage& package_;
     SaxDispatcher& sax_;
-    std::map<ContentType, std::u16string> overrides_;
+    std::map<ContentType, std::u16string> overrides_;  // the first of each type
+    TextMap<ContentType> overridesByName_;             // in lower case
     TextMap<ContentType> defaults_;
     TextMap<ContentType> lowerCaseDefaults_;
     std::u16string declaredRelationshipExtension_;
     std::u16string relationshipExtension_ = u".rels";
     std::u16string mainPartName_;
-    std::u16string directory_;  // of the current part, with its final slash
+    std::map<ContentType, std::u16string> mainPartTargets_;  // what the main part's relationships name
+    std::u16string directory_;                               // of the current part, with its final slash
     TextMap<RelationshipRecord> relationships_;
+    std::map<RelationshipType, std::u16string> firstIdOfType_;  // of the current part's relationships
 };
 
 }  // namespace kvdocx

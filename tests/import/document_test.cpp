@@ -82,6 +82,68 @@ TEST(ImportedBlock, TextsTooLongForTheirSizeFieldsAreCutOrDropped)
     EXPECT_EQ(document.baseLocation, u"");
 }
 
+const std::string WordType = "application/vnd.openxmlformats-officedocument.wordprocessingml.";
+
+std::string OneLevelList(const std::string& format, const std::string& text)
+{
+    const std::string level = "<w:numFmt w:val='" + format + "'/><w:lvlText w:val='" + text + "'/>";
+    return Element("w:abstractNum", Element("w:lvl", level, "w:ilvl='0'"), "w:abstractNumId='0'") +
+           "<w:num w:numId='1'><w:abstractNumId w:val='0'/></w:num>";
+}
+
+std::string ItemStyle(const std::string& name)
+{
+    return "<w:style w:type='paragraph' w:styleId='Item'><w:name w:val='" + name + "'/></w:style>";
+}
+
+const std::string ListItem =
+    TextParagraph("x", "<w:pStyle w:val='Item'/><w:numPr><w:ilvl w:val='0'/><w:numId w:val='1'/></w:numPr>");
+
+std::vector<std::u16string> StyleNames(const ImportedDocument& document)
+{
+    std::vector<std::u16string> names;
+    for (const ImportedStyle& style : document.styles)
+        names.push_back(style.name);
+    return names;
+}
+
+// A template's glossary is a document of its own, with parts of the same content types as the main document's. The
+// builder lists the Overrides by name, so the glossary's come first.
+TEST(ImportedBlock, TheMainDocumentReadsItsOwnPartsAndNoneOfTheGlossarys)
+{
+    const auto mainDocument = [] {
+        return DocxBuilder(ListItem).Numbering(OneLevelList("upperLetter", "%1.")).Styles(ItemStyle("Item"));
+    };
+    const std::string glossary = "word/glossary/document.xml";
+    const auto withGlossary =
+        mainDocument()
+            .Relationship("glossary", "glossaryDocument", "glossary/document.xml")
+            .Part(glossary, RootElement("w:glossaryDocument", "<w:docParts/>"), WordType + "document.glossary+xml")
+            .Relationship("numbering", "numbering", "numbering.xml", glossary)
+            .Part("word/glossary/numbering.xml", RootElement("w:numbering", OneLevelList("decimal", "%1)")),
+                  WordType + "numbering+xml")
+            .Relationship("styles", "styles", "styles.xml", glossary)
+            .Part("word/glossary/styles.xml", RootElement("w:styles", ItemStyle("Glossary item")),
+                  WordType + "styles+xml");
+
+    const std::string block = ImportBytes(withGlossary.Build());
+    EXPECT_EQ(block, ImportBytes(mainDocument().Build()));
+    const ImportedDocument document = ImportedDocument::Read(block);
+    EXPECT_EQ(document.paragraphs.at(0).list.kind, HostListKind::UpperLetter);
+    EXPECT_THAT(StyleNames(document), Contains(u"Item"));
+}
+
+TEST(ImportedBlock, APartThatTheMainPartDoesNotRelateToIsFoundByItsContentType)
+{
+    const auto document =
+        Import(DocxBuilder(ListItem)
+                   .Part("word/n.xml", RootElement("w:numbering", OneLevelList("upperLetter", "%1.")),
+                         WordType + "numbering+xml")
+                   .Part("word/s.xml", RootElement("w:styles", ItemStyle("Item")), WordType + "styles+xml"));
+    EXPECT_EQ(document.paragraphs.at(0).list.kind, HostListKind::UpperLetter);
+    EXPECT_THAT(StyleNames(document), Contains(u"Item"));
+}
+
 TEST(ImportedBlock, AMainPartThatEndsEarlyGivesWhatWasRead)
 {
     std::string xml = RootElement("w:document", Element("w:body", TextParagraph("one") + TextParagraph("two")));

@@ -26,7 +26,7 @@ TEST(PackageWriting, PartsAndRelationshipsCanBeReadBack)
     OpcReader reader(zip, sax);
     EXPECT_TRUE(zip.GetPart(u"_rels/.rels"));
     EXPECT_EQ(ExtractPart(*zip.GetPart(u"word/media/a.png")), Bytes({1, 2, 3}));
-    EXPECT_FALSE(reader.FindOverrideByType(ContentType::Png));
+    EXPECT_FALSE(reader.FindPartOfType(ContentType::Png));
     reader.ReadPartRelationships(reader.MainPartName());
     EXPECT_EQ(reader.FindTarget(FormatRelationshipId(picture), RelationshipType::Image, TargetMode::Internal),
               u"/word/media/a.png");

@@ -117,6 +117,15 @@ TEST(OpcReading, AnExtensionMatchesExactlyBeforeItMatchesInAnyCase)
     EXPECT_EQ(package.reader.PartFormat(u"/a.b/png"), std::nullopt);
 }
 
+TEST(OpcReading, TheFirstOverrideOfAPartInAnyCaseTypesItBeforeTheDefaultOfItsExtension)
+{
+    const OpenedPackage package(
+        BuildArchive({Types(MainOverride + Default("bin", ContentType::Wmf) + Override("/m/A.bin", ContentType::Png) +
+                            Override("/m/a.BIN", ContentType::Gif))}));
+    EXPECT_EQ(package.reader.PartFormat(u"/m/a.bin"), ContentType::Png);
+    EXPECT_EQ(package.reader.PartFormat(u"/m/b.bin"), ContentType::Wmf);
+}
+
 TEST(OpcReading, RelationshipsLeadToPartNamesOrExternalTargets)
 {
     OpenedPackage package(BuildArchive({

@@ -7,11 +7,11 @@ namespace kvdocx {
 bool PictureLoader::Embed(PictureRecord& picture, std::u16string_view relationshipId) const
 {
     const auto name = opc_.FindTarget(relationshipId, RelationshipType::Image, TargetMode::Internal);
-    if (!name)
+    const auto format = name ? opc_.PartFormat(*name) : std::nullopt;
+    if (!format || !IsPictureFormat(*format))
         return false;
     const Part* part = opc_.GetPart(*name);
-    const auto format = opc_.PartFormat(*name);
-    if (part && part->Header().entry.uncompressedSize != 0 && format && IsPictureFormat(*format)) {
+    if (part && part->Header().entry.uncompressedSize != 0) {
         picture.part = part;
         picture.format = *format;
     }

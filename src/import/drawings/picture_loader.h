@@ -11,7 +11,7 @@ class PictureLoader {
 public:
     PictureLoader(const OpcReader& opc, const LinkResolver& links) : opc_(opc), links_(links) {}
 
-    // False when the relationship names no part. A part that is missing, empty or of no known format is not set.
+    // False when the relationship names no part of a picture format. A part that is missing or empty is not set.
     bool Embed(PictureRecord& picture, std::u16string_view relationshipId) const;
     // False when the relationship, or the name, gives no link.
     bool Link(PictureRecord& picture, std::u16string_view relationshipId) const;

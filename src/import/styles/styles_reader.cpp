@@ -36,7 +36,7 @@ StylesReader::StylesReader(SaxDispatcher& sax, const OpcReader& opc, FontList& f
 
 void StylesReader::ImportStyles()
 {
-    const Part* part = opc_.FindOverrideByType(ContentType::Styles);
+    const Part* part = opc_.FindPartOfType(ContentType::Styles);
     if (const auto xml = part ? TryExtractPart(*part) : std::nullopt) {
         sax_.Dispatch(RecordXml(*xml), {NamespaceId::Wordprocessing, ElementToken::styles},
                       Bind<&StylesReader::OnStylesChild>(this), Bind<&StylesReader::EndStyles>(this));

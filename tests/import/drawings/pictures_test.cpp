@@ -39,6 +39,7 @@ TEST(Pictures, WhatCannotBeCarriedBecomesALinkOfUnknownFormat)
         Graphic("r:embed='nothing'"),
         Graphic("r:embed='missing'"),
         Graphic("r:embed='empty'"),
+        Graphic("r:embed='untyped'"),
         Graphic("r:embed='overridden'"),
         Graphic("r:embed='outside'"),
         Graphic("r:link='picture'"),
@@ -48,11 +49,51 @@ TEST(Pictures, WhatCannotBeCarriedBecomesALinkOfUnknownFormat)
         const auto document = Import(WithPicture(Paragraph(InlineDrawing(graphic)))
                                          .Relationship("missing", "image", "media/missing.png")
                                          .Image("empty", "empty.png", "")
-                                         .Relationship("overridden", "image", "media/b.xyz")
-                                         .Part("word/media/b.xyz", PictureFile, "image/png")
+                                         .Image("untyped", "b.xyz", PictureFile)
+                                         .Image("overridden", "b.png", PictureFile)
+                                         .Part("word/media/b.png", PictureFile, "application/xml")
                                          .ExternalRelationship("outside", "image", "C:\\b.png")
                                          .ExternalRelationship("overlong", "image", std::string(40'000, 'n')));
         EXPECT_EQ(document.inlineObjects.at(0).LinkName(), u"Unknown Format") << graphic;
+    }
+}
+
+// A part's content type is the Override that names it, and only without one the Default of its extension.
+TEST(Pictures, AnOverrideGivesThePictureItsFormat)
+{
+    for (const std::string file : {"a.xyz", "a.wmf"}) {
+        const auto docx = DocxBuilder(Paragraph(InlineDrawing()))
+                              .Image("picture", file, PictureFile)
+                              .Part("word/media/" + file, PictureFile, "image/png");
+        const ImportedInlineObject picture = Import(docx).inlineObjects.at(0);
+        EXPECT_EQ(picture.PictureExtension(), "png") << file;
+        EXPECT_EQ(picture.PictureFile(), PictureFile) << file;
+    }
+}
+
+// Where the relationship of a v:imagedata gives no picture that the host can show, the file it was made from can
+// stand in for it; a part of a known format that is missing or empty cannot be told from a lost picture.
+TEST(Pictures, AnImageDataOfNoKnownFormatShowsTheFileItCameFrom)
+{
+    const std::pair<std::string, std::u16string> cases[] = {
+        {R"(r:id='untyped' o:href='C:\pics\a.png')", uR"(C:\pics\a.png)"},
+        {R"(r:id='nothing' o:href='C:\pics\a.png')", uR"(C:\pics\a.png)"},
+        {R"(r:id='missing' o:href='C:\pics\a.png')", u"Unknown Format"},
+        {R"(r:id='empty' o:href='C:\pics\a.png')", u"Unknown Format"},
+        {"r:id='untyped'", u""},
+    };
+    for (const auto& [attributes, link] : cases) {
+        const std::string shape =
+            Element("v:shape", "<v:imagedata " + attributes + "/>", "style='width:10pt;height:10pt'");
+        const auto objects = Import(DocxBuilder(Paragraph(Pict(shape)))
+                                        .Image("untyped", "b.xyz", PictureFile)
+                                        .Relationship("missing", "image", "media/missing.png")
+                                        .Image("empty", "empty.png", ""))
+                                 .inlineObjects;
+        if (link.empty())
+            EXPECT_THAT(objects, IsEmpty()) << attributes;
+        else
+            EXPECT_EQ(objects.at(0).LinkName(), link) << attributes;
     }
 }
 

@@ -14,18 +14,18 @@ constexpr uint32_t LineBreakSearchEnd = 40'000;
 
 // A block counts its runs in 16 bits, and an object put after its last run may need one more. With a bookmark at every
 // character a block has two runs for each, so a long one can hold too many.
-constexpr ptrdiff_t MaxRuns = UINT16_MAX - 1;
+constexpr size_t MaxRuns = UINT16_MAX - 1;
 
 // The last position that a block beginning after done can reach without holding more runs, or none when the rest of
 // the story has no more. Runs begin at a position at most twice, a point marker's and then the text's, so it lies
 // far beyond done.
 std::optional<uint32_t> RunLimit(const TextModel& model, uint32_t done)
 {
-    // Besides those that begin in the block, one that begins before it may reach into it.
-    const auto beginning = std::ranges::lower_bound(model.runs, done + 1, {}, &CharacterRun::first);
-    if (model.runs.end() - beginning < MaxRuns)
+    // The first may begin before the block and reach into it.
+    const std::span<const CharacterRun> runs = RunsOver(model.runs, {done + 1, UINT32_MAX});
+    if (runs.size() <= MaxRuns)
         return std::nullopt;
-    return beginning[MaxRuns - 1].first - 1;
+    return runs[MaxRuns].first - 1;
 }
 
 struct Candidate {

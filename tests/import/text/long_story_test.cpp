@@ -32,6 +32,8 @@ std::string Table(const std::string& cell)
     return Element("w:tbl", Element("w:tr", Element("w:tc", cell)));
 }
 
+const std::string HeaderSection = "<w:sectPr><w:headerReference w:type='default' r:id='h'/></w:sectPr>";
+
 std::vector<size_t> BlockLengths(const ImportedStory& story)
 {
     std::vector<size_t> lengths;
@@ -54,7 +56,9 @@ TEST(LongStory, IsCutAtTheBestPlaceThatFits)
          {50'000, 20'001}},
         {"inside the text", TextParagraph(Letters(70'000)), {60'001, 10'001}},
         {"before a surrogate pair", TextParagraph(Letters(59'999) + "😀" + Letters(9)), {60'000, 12}},
-        {"more runs than a block can hold", Paragraph(BookmarkedLetters(34'000)), {32'767, 1'235}},
+        {"as many runs as a block can hold", Paragraph(BookmarkedLetters(32'767)) + TextParagraph("x"), {32'768, 2}},
+        {"a row of as many", Table(Paragraph(BookmarkedLetters(32'767))) + TextParagraph("x"), {32'768, 2}},
+        {"more runs than a block can hold", Paragraph(BookmarkedLetters(34'000)), {32'768, 1'234}},
         {"table too far off",
          TextParagraph("x") + TextParagraph(Letters(70'000)) + Table(Paragraphs(1)),
          {2, 60'001, 10'101}},
@@ -107,10 +111,10 @@ TEST(LongStory, AHeaderKeepsTheWholeParagraphsAndRowsThatFitOneBlock)
         {Paragraphs(600) + Table(Paragraphs(60)), 60'000},
         {Paragraphs(1) + TextParagraph(Letters(70'000)) + Table(Paragraphs(1)), 100},
         {BookmarkedParagraphs(340), 33'000},
+        {Paragraph(BookmarkedLetters(32'767)) + Paragraph(TextRun("after", "<w:b/>")), 32'768},
     };
     for (const auto& [content, length] : cases) {
-        const auto docx =
-            DocxBuilder("<w:sectPr><w:headerReference w:type='default' r:id='h'/></w:sectPr>").Header("h", content);
+        const auto docx = DocxBuilder(HeaderSection).Header("h", content);
         EXPECT_EQ(Import(docx).Story(DefaultHeader).text.size(), length);
     }
 }
@@ -123,9 +127,8 @@ TEST(LongStory, AHeaderWhoseFirstParagraphIsTooLongKeepsItEmptyWithItsBordersBut
                                   "<w:lvlText w:val='%1.'/></w:lvl></w:abstractNum>"
                                   "<w:num w:numId='1'><w:abstractNumId w:val='0'/></w:num>";
     const auto header = [&](size_t length) {
-        const auto docx = DocxBuilder("<w:sectPr><w:headerReference w:type='default' r:id='h'/></w:sectPr>")
-                              .Header("h", TextParagraph(Letters(length), properties))
-                              .Numbering(numbering);
+        const auto docx =
+            DocxBuilder(HeaderSection).Header("h", TextParagraph(Letters(length), properties)).Numbering(numbering);
         return Import(docx).Story(DefaultHeader).paragraphs;
     };
     const auto whole = header(6);

@@ -14,18 +14,76 @@ constexpr uint32_t LineBreakSearchEnd = 40'000;
 
 // A block counts its runs in 16 bits, and an object put after its last run may need one more. With a bookmark at every
 // character a block has two runs for each, so a long one can hold too many.
-constexpr ptrdiff_t MaxRuns = UINT16_MAX - 1;
+constexpr size_t MaxRuns = UINT16_MAX - 1;
 
 // The last position that a block beginning after done can reach without holding more runs, or none when the rest of
 // the story has no more. Runs begin at a position at most twice, a point marker's and then the text's, so it lies
 // far beyond done.
 std::optional<uint32_t> RunLimit(const TextModel& model, uint32_t done)
 {
-    // Besides those that begin in the block, one that begins before it may reach into it.
-    const auto beginning = std::ranges::lower_bound(model.runs, done + 1, {}, &CharacterRun::first);
-    if (model.runs.end() - beginning < MaxRuns)
+    // The first may begin before the block and reach into it.
+    const std::span<const CharacterRun> runs = RunsOver(model.runs, {done + 1, UINT32_MAX});
+    if (runs.size() <= MaxRuns)
         return std::nullopt;
-    return beginning[MaxRuns - 1].first - 1;
+    return runs[MaxRuns].first - 1;
+}
+
+// Each with the rows of the tables nested in it.
+std::vector<TextSpan> OutermostRows(const TextModel& model)
+{
+    std::vector<TextSpan> rows;
+    for (const TableRowRange& row : model.tableRows) {
+        if (const TextSpan span = model.SpanOf(row); rows.empty() || span.last > rows.back().last)
+            rows.push_back(span);
+    }
+    return rows;
+}
+
+// What no block may part: the table rows, and in a story that is never cut, such as a header, the paragraphs outside
+// them too.
+std::vector<TextSpan> WholePieces(const TextModel& model, StoryMode mode)
+{
+    std::vector<TextSpan> pieces = OutermostRows(model);
+    if (mode != StoryMode::HeaderFooter)
+        return pieces;
+    const size_t rows = pieces.size();
+    size_t row = 0;
+    for (const ParagraphRange& paragraph : model.paragraphs) {
+        while (row < rows && pieces[row].last < paragraph.first)
+            ++row;
+        if (row == rows || paragraph.last < pieces[row].first)
+            pieces.push_back({paragraph.first, paragraph.last});
+    }
+    return pieces;
+}
+
+// As few as it takes for the piece to fit a block, the last first. Dropping a bookmark between two runs alike saves
+// two runs, since they merge, and any other saves one. Empty runs never stand side by side, so a bookmark's
+// neighbours carry text and stay what they are when other bookmarks go.
+std::vector<uint32_t> BookmarksToDrop(const TextModel& model, TextSpan piece)
+{
+    const std::span<const CharacterRun> runs = RunsOver(model.runs, piece);
+    if (runs.size() <= MaxRuns)
+        return {};
+    const auto isBookmark = [&](const CharacterRun& run) {
+        return run.length == 0 && run.attributes.marker != 0 &&
+               model.markerEntries[run.attributes.marker].header.kind == HostMarkerKind::Bookmark;
+    };
+    // Merging with a neighbour outside the piece saves the piece nothing more.
+    const auto merges = [&](size_t i) {
+        return i > 0 && i + 1 < runs.size() && runs[i - 1].attributes == runs[i + 1].attributes;
+    };
+    std::vector<uint32_t> dropped;
+    size_t excess = runs.size() - MaxRuns;
+    for (const bool merging : {true, false}) {
+        for (size_t i = runs.size(); i-- > 0 && excess > 0;) {
+            if (isBookmark(runs[i]) && merges(i) == merging) {
+                dropped.push_back(runs[i].attributes.marker);
+                excess -= std::min(excess, merging ? size_t{2} : size_t{1});
+            }
+        }
+    }
+    return dropped;
 }
 
 struct Candidate {
@@ -38,13 +96,10 @@ std::vector<Candidate> FindCandidates(const TextModel& model)
 {
     std::vector<Candidate> candidates;
     uint32_t end = 0;
-    for (const TableRowRange& row : model.tableRows) {
-        const TextSpan span = model.SpanOf(row);
-        if (span.last <= end)
-            continue;
-        if (span.first > end + 1)
-            candidates.push_back({span.first - 1, false});
-        end = span.last;
+    for (const TextSpan& row : OutermostRows(model)) {
+        if (row.first > end + 1)
+            candidates.push_back({row.first - 1, false});
+        end = row.last;
         candidates.push_back({end, true});
     }
     if (!candidates.empty() && end + 1 == model.Length())
@@ -167,6 +222,20 @@ private:
 std::vector<BlockSpan> CutStory(const TextModel& model)
 {
     return BlockCutter(model).Cut();
+}
+
+void DropBookmarksToFit(TextModel& model, StoryMode mode)
+{
+    bool dropped = false;
+    for (const TextSpan piece : WholePieces(model, mode)) {
+        for (const uint32_t marker : BookmarksToDrop(model, piece)) {
+            model.markerEntries.Remove(marker);
+            dropped = true;
+        }
+    }
+    // Their runs go, and the runs on each side of them merge.
+    if (dropped)
+        model.RemoveEmptyRuns();
 }
 
 BlockSpan Truncate(const TextModel& model)

@@ -1,7 +1,7 @@
 // Decides where a story is cut into blocks: at the ends of table rows and paragraphs, and outside links if it can.
 #pragma once
 
-#include "import/text/text_model.h"
+#include "import/text/story.h"
 
 namespace kvdocx {
 
@@ -15,6 +15,10 @@ struct BlockSpan : TextSpan {
 
     Ending ending = Ending::AtParagraphEnd;
 };
+
+// A table row, or a paragraph of a header or footer, that alone holds more runs than a block can count loses as few
+// of its bookmarks as it takes to fit, and their neighbours merge. Its text stays whole.
+void DropBookmarksToFit(TextModel& model, StoryMode mode);
 
 std::vector<BlockSpan> CutStory(const TextModel& model);
 // What one block can hold of a story that may not have more: whole paragraphs and rows. It may be nothing.

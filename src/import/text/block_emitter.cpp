@@ -217,6 +217,7 @@ private:
 std::vector<TextBlock> BlockEmitter::EmitBlocks(Story story)
 {
     story.model.RemoveEmptyRuns();
+    DropBookmarksToFit(story.model, story.mode);
     story.model.RenumberMarkers();
     const auto spans =
         story.mode == StoryMode::HeaderFooter ? std::vector{Truncate(story.model)} : CutStory(story.model);

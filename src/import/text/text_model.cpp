@@ -78,13 +78,18 @@ void ParagraphFormatRecord::ClearListAndBorders()
     paragraph.borders = {};
 }
 
+std::span<const CharacterRun> RunsOver(std::span<const CharacterRun> runs, TextSpan span)
+{
+    return {std::ranges::lower_bound(runs, span.first, {}, LastPosition),
+            std::ranges::upper_bound(runs, span.last, {}, &CharacterRun::first)};
+}
+
 std::vector<CharacterRun> RunsIn(std::span<const CharacterRun> runs, TextSpan span)
 {
     std::vector<CharacterRun> result;
-    for (auto run = std::ranges::lower_bound(runs, span.first, {}, LastPosition);
-         run != runs.end() && run->first <= span.last; ++run) {
-        const uint32_t first = std::max(run->first, span.first);
-        result.push_back({first, std::min(run->End(), span.last + 1) - first, run->attributes});
+    for (const CharacterRun& run : RunsOver(runs, span)) {
+        const uint32_t first = std::max(run.first, span.first);
+        result.push_back({first, std::min(run.End(), span.last + 1) - first, run.attributes});
     }
     return result;
 }

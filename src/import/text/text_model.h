@@ -74,7 +74,10 @@ auto InSpan(auto& records, TextSpan span, auto position)
                      std::ranges::upper_bound(records, span.last, {}, position));
 }
 
-// The runs of the span, cut at its ends.
+// The runs that a block of the span holds: those with a character in it, and the empty runs of point markers that
+// stand in it.
+std::span<const CharacterRun> RunsOver(std::span<const CharacterRun> runs, TextSpan span);
+// Those runs, cut at its ends.
 std::vector<CharacterRun> RunsIn(std::span<const CharacterRun> runs, TextSpan span);
 
 // Runs and paragraphs cover the text without gaps. Formats and marker entries that edits leave unused stay here;

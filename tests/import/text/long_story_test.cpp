@@ -1,4 +1,5 @@
 // Where stories are cut that are too long for one block.
+#include "support/drawing_fixtures.h"
 #include "support/filter.h"
 
 namespace kvdocx::test {
@@ -27,10 +28,24 @@ std::string BookmarkedParagraphs(int count)
     return xml;
 }
 
+// A bookmark before each letter, the letters formatted in turn as the pattern says: '.' plain, 'b' bold.
+std::string BookmarkedPattern(int count, std::string_view pattern)
+{
+    std::string xml;
+    for (int id = 0; id < count; ++id) {
+        const std::string number = std::to_string(id);
+        xml += "<w:bookmarkStart w:id='" + number + "' w:name='b" + number + "'/>";
+        xml += TextRun("x", pattern[id % pattern.size()] == 'b' ? "<w:b/>" : "");
+    }
+    return xml;
+}
+
 std::string Table(const std::string& cell)
 {
     return Element("w:tbl", Element("w:tr", Element("w:tc", cell)));
 }
+
+const std::string HeaderSection = "<w:sectPr><w:headerReference w:type='default' r:id='h'/></w:sectPr>";
 
 std::vector<size_t> BlockLengths(const ImportedStory& story)
 {
@@ -54,7 +69,9 @@ TEST(LongStory, IsCutAtTheBestPlaceThatFits)
          {50'000, 20'001}},
         {"inside the text", TextParagraph(Letters(70'000)), {60'001, 10'001}},
         {"before a surrogate pair", TextParagraph(Letters(59'999) + "😀" + Letters(9)), {60'000, 12}},
-        {"more runs than a block can hold", Paragraph(BookmarkedLetters(34'000)), {32'767, 1'235}},
+        {"as many runs as a block can hold", Paragraph(BookmarkedLetters(32'767)) + TextParagraph("x"), {32'768, 2}},
+        {"a row of as many", Table(Paragraph(BookmarkedLetters(32'767))) + TextParagraph("x"), {32'768, 2}},
+        {"more runs than a block can hold", Paragraph(BookmarkedLetters(34'000)), {32'768, 1'234}},
         {"table too far off",
          TextParagraph("x") + TextParagraph(Letters(70'000)) + Table(Paragraphs(1)),
          {2, 60'001, 10'101}},
@@ -69,9 +86,49 @@ TEST(LongStory, ComesBackWithoutAParagraphAtTheSeam)
     EXPECT_THAT(BlockLengths(ImportedDocument::Read(ImportBytes(once))), ElementsAre(20'000, 25'000));
 }
 
+// With too many characters, or too many runs that no bookmark makes.
 TEST(LongStory, ARowThatFitsNoBlockFailsTheImport)
 {
-    EXPECT_EQ(TryImport(DocxBuilder(Table(TextParagraph(Letters(65'534)))).Build()).code, 9);
+    std::string emptyLinks;
+    for (int i = 0; i < 32'768; ++i)
+        emptyLinks += "<w:hyperlink w:anchor='a'/>" + TextRun("x");
+    for (const std::string& cell : {TextParagraph(Letters(65'534)), Paragraph(emptyLinks)})
+        EXPECT_EQ(TryImport(DocxBuilder(Table(cell)).Build()).code, 9);
+}
+
+// The runs merge back where the bookmarks were, so every character stays.
+TEST(LongStory, ARowOrAHeaderParagraphWithMoreRunsThanABlockLosesItsLastBookmarks)
+{
+    using Importer = std::function<ImportedStory(const std::string&)>;
+    const Importer inBody = [](const std::string& content) { return ImportBody(content); };
+    const Importer inTextBox = [](const std::string& content) {
+        const std::string box =
+            Element("v:shape", TextBox(content) + "<w10:wrap/>", "style='width:300pt;height:300pt'");
+        return Import(DocxBuilder(Paragraph(Pict(box)))).positionedObjects.at(0).Frame();
+    };
+    const Importer inHeader = [](const std::string& content) {
+        return Import(DocxBuilder(HeaderSection).Header("h", content)).Story(DefaultHeader);
+    };
+    const std::string bookmarked = Paragraph(BookmarkedLetters(34'000));
+    const std::string alike = Paragraph(BookmarkedPattern(34'000, "..b"));
+    const std::string changing = Paragraph(BookmarkedPattern(34'000, "b."));
+    // The bookmarks kept of 34,000, and the last of them.
+    const std::tuple<const char*, Importer, std::string, size_t, std::u16string_view> cases[] = {
+        // Each that goes saves its own run and merges the letters on each side.
+        {"body", inBody, Table(bookmarked) + TextParagraph("after"), 32'767, u"b32766"},
+        {"text box", inTextBox, Table(bookmarked), 32'767, u"b32766"},
+        {"header", inHeader, bookmarked + TextParagraph("after"), 32'767, u"b32766"},
+        // Those between letters alike save more and go first.
+        {"letters alike in pairs", inBody, Table(alike), 32'767, u"b33999"},
+        // Each that goes saves only its own run.
+        {"a format for each letter", inBody, Table(changing), 31'534, u"b31533"},
+    };
+    for (const auto& [name, import, content, kept, last] : cases) {
+        const ImportedStory story = import(content);
+        EXPECT_EQ(std::ranges::count(story.text, u'x'), 34'000) << name;
+        ASSERT_THAT(story.markers, SizeIs(kept)) << name;
+        EXPECT_EQ(story.markers.back().Target(), last) << name;
+    }
 }
 
 TEST(LongStory, ALinkThatMustBeCutHasItsRecordInBothBlocks)
@@ -107,10 +164,10 @@ TEST(LongStory, AHeaderKeepsTheWholeParagraphsAndRowsThatFitOneBlock)
         {Paragraphs(600) + Table(Paragraphs(60)), 60'000},
         {Paragraphs(1) + TextParagraph(Letters(70'000)) + Table(Paragraphs(1)), 100},
         {BookmarkedParagraphs(340), 33'000},
+        {Paragraph(BookmarkedLetters(32'767)) + Paragraph(TextRun("after", "<w:b/>")), 32'768},
     };
     for (const auto& [content, length] : cases) {
-        const auto docx =
-            DocxBuilder("<w:sectPr><w:headerReference w:type='default' r:id='h'/></w:sectPr>").Header("h", content);
+        const auto docx = DocxBuilder(HeaderSection).Header("h", content);
         EXPECT_EQ(Import(docx).Story(DefaultHeader).text.size(), length);
     }
 }
@@ -123,9 +180,8 @@ TEST(LongStory, AHeaderWhoseFirstParagraphIsTooLongKeepsItEmptyWithItsBordersBut
                                   "<w:lvlText w:val='%1.'/></w:lvl></w:abstractNum>"
                                   "<w:num w:numId='1'><w:abstractNumId w:val='0'/></w:num>";
     const auto header = [&](size_t length) {
-        const auto docx = DocxBuilder("<w:sectPr><w:headerReference w:type='default' r:id='h'/></w:sectPr>")
-                              .Header("h", TextParagraph(Letters(length), properties))
-                              .Numbering(numbering);
+        const auto docx =
+            DocxBuilder(HeaderSection).Header("h", TextParagraph(Letters(length), properties)).Numbering(numbering);
         return Import(docx).Story(DefaultHeader).paragraphs;
     };
     const auto whole = header(6);

@@ -72,8 +72,7 @@ ZipResult Part::CheckHeader() const
         version == ZipVersion20 ? stored || entry.method == ZipMethod::Deflated : stored && version == ZipVersion10;
     if (!supported)
         return ZipResult::ZipUnsupported;
-    const bool possible =
-        stored || entry.uncompressedSize <= entry.compressedSize * MaxInflateRatio + InflateAllowance;
+    const bool possible = stored || entry.uncompressedSize <= entry.compressedSize * MaxInflateRatio + InflateAllowance;
     if (!borrowed_ || !possible)
         return ZipResult::ZipStreamError;
     return entry.uncompressedSize > INT32_MAX ? ZipResult::ZipNoMemory : ZipResult::ZipOk;

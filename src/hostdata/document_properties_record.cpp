@@ -4,6 +4,8 @@
 #include "foundation/text.h"
 #include "hostdata/string_pool.h"
 
+#include <algorithm>
+
 namespace kvdocx {
 namespace {
 
@@ -61,10 +63,21 @@ std::vector<HostStyleEntry> ReadStyleRecords(ByteReader& reader, uint16_t count)
     return styles;
 }
 
-std::vector<std::u16string> ReadStringTable(ByteReader table, uint16_t count)
+// A title or base location ends at its NUL, which its size need not cover, and at the latest where the record ends.
+// Its size still says where what follows it starts.
+std::u16string ReadStoredString(ByteReader& reader, uint16_t size)
 {
+    std::u16string text = size > sizeof(char16_t) ? ByteReader(reader.Rest()).ReadStringField(reader.Remaining()) : u"";
+    reader.Skip(size);
+    return text;
+}
+
+// The strings need not fill the size that the header declares, but each ends within it and within the record.
+std::vector<std::u16string> ReadStringTable(ByteReader& reader, const HostDocumentProperties& header)
+{
+    ByteReader table(reader.Rest().first(std::min<size_t>(header.stringTableSize, reader.Remaining())));
     std::vector<std::u16string> strings;
-    while (strings.size() < count)
+    while (std::ssize(strings) < header.stringCount)
         strings.push_back(table.ReadString());
     return strings;
 }
@@ -97,13 +110,20 @@ ByteView ReadPropertiesBytes(ByteReader& reader)
     return reader.ReadBytes(reader.Read<HostPropertiesPrefix>().size);
 }
 
-std::optional<HostDocumentProperties> FindPropertiesHeader(ByteView rest)
+std::optional<HostDocumentProperties> FindFrameProperties(ByteView rest)
 {
     ByteReader reader(rest);
     if (!reader.Has(sizeof(HostPropertiesPrefix)) ||
         !reader.Has(sizeof(HostPropertiesPrefix) + uint64_t{reader.Peek<HostPropertiesPrefix>().size}))
         return std::nullopt;
-    return ReadPropertiesHeader(ReadPropertiesBytes(reader));
+    const ByteView bytes = ReadPropertiesBytes(reader);
+    const auto header = ReadPropertiesHeader(bytes);
+    // A frame has no title or base location, but the sizes of both count, and so does the string table's.
+    if (!header ||
+        uint64_t{header->headerLength} + header->titleSize + header->baseLocationSize + header->stringTableSize >
+            bytes.size())
+        return std::nullopt;
+    return header;
 }
 
 std::optional<HostDocumentProperties> ReadPropertiesHeader(ByteView bytes)
@@ -124,11 +144,11 @@ DocumentPropertiesRecord ReadDocumentProperties(ByteView bytes, uint16_t hostVer
         return {};
     ByteReader reader(bytes, header->headerLength);
     DocumentPropertiesRecord record{*header};
-    record.title = reader.ReadStringField(header->titleSize);
-    record.baseLocation = reader.ReadStringField(header->baseLocationSize);
+    record.title = ReadStoredString(reader, header->titleSize);
+    record.baseLocation = ReadStoredString(reader, header->baseLocationSize);
     record.styles = ReadStyleRecords(reader, header->styleCount);
-    if (hostVersion >= HostVersion1500 && header->stringCount != 0)
-        record.strings = ReadStringTable(ByteReader(reader.ReadBytes(header->stringTableSize)), header->stringCount);
+    if (hostVersion >= HostVersion1500)
+        record.strings = ReadStringTable(reader, *header);
     return record;
 }
 

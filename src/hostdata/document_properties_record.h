@@ -36,8 +36,9 @@ struct DocumentPropertiesRecord {
 ByteView ReadPropertiesBytes(ByteReader& reader);
 // Nothing when the header and its sizes do not fit into those bytes.
 std::optional<HostDocumentProperties> ReadPropertiesHeader(ByteView bytes);
-// The same for the record that starts these bytes, which may be too short for it.
-std::optional<HostDocumentProperties> FindPropertiesHeader(ByteView rest);
+// The same for the record of a text frame that starts these bytes, which may be too short for it; its string table
+// must fit as well.
+std::optional<HostDocumentProperties> FindFrameProperties(ByteView rest);
 DocumentPropertiesRecord ReadDocumentProperties(ByteView bytes, uint16_t hostVersion);
 
 }  // namespace kvdocx

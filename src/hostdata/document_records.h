@@ -61,7 +61,7 @@ struct HostDocumentProperties {
     uint16_t baseLocationSize = 0;
     uint16_t styleCount = 0;
     uint16_t frameBorderWidth = 0;
-    uint16_t stringCount = 0;
+    int16_t stringCount = 0;  // none when negative
     uint32_t stringTableSize = 0;
     std::array<uint8_t, 6> reserved3{};
 };

@@ -1,6 +1,7 @@
 #include "package/link_resolver.h"
 
 #include "foundation/error.h"
+#include "foundation/text.h"
 
 namespace kvdocx {
 namespace {
@@ -18,16 +19,20 @@ UriParts Merge(const UriParts& base, UriParts target)
     return target;
 }
 
-UriParts Redirect(UriParts directory, const UriParts& target)
+// The folder takes the directory's form, but the file name is decoded as the target's kind asks: so a file URI's
+// "a%20b.doc" becomes "a b.doc" in any folder, and a drive path's "100%25.doc" stays so even in a file URI's.
+std::u16string Redirect(UriParts directory, const UriParts& target)
 {
     const std::u16string fileName = target.path.substr(target.path.rfind(u'/') + 1);
-    if (!fileName.empty()) {
-        directory.rooted = true;
-        directory.path += fileName;
-        directory.query = target.query;
-        directory.fragment = target.fragment;
-    }
-    return directory;
+    if (fileName.empty())
+        return directory.HostForm();
+    directory.rooted = true;
+    std::u16string name = fileName + target.query + target.fragment;
+    if (target.IsFileUriOfPath())
+        name = PercentDecode(name);
+    if (directory.HostFormIsPath())
+        ReplaceChar(name, u'/', u'\\');
+    return directory.HostForm() + name;
 }
 
 }  // namespace
@@ -61,7 +66,7 @@ std::u16string LinkResolver::ResolveLinkTarget(std::u16string_view target, UriUs
         return {};
     if (parts->kind == UriKind::Relative)
         return (base_ ? Merge(*base_, *parts) : *parts).HostForm();
-    return (linkDirectory_ && !parts->IsOpaque() ? Redirect(*linkDirectory_, *parts) : *parts).HostForm();
+    return linkDirectory_ && !parts->IsOpaque() ? Redirect(*linkDirectory_, *parts) : parts->HostForm();
 }
 
 }  // namespace kvdocx

@@ -47,10 +47,19 @@ uint32_t Crc32(ByteView data, uint32_t before = 0)
 
 }  // namespace
 
+// Without a data descriptor the local header's CRC counts, and its uncompressed size says how much of the data the
+// CRC covers. Producers that leave both 0 thereby ask for no check.
 Part::Part(const CentralDirectoryHeader& central, const LocalFileHeader& local, std::optional<ByteView> data)
-    : central_(central),
-      crc_(local.entry.flags & ZipEntryFields::HasDataDescriptor ? central.entry.crc : local.entry.crc), borrowed_(data)
+    : central_(central), borrowed_(data)
 {
+    const ZipEntryFields& checked = local.entry.flags & ZipEntryFields::HasDataDescriptor ? central.entry : local.entry;
+    crc_ = checked.crc;
+    checkedSize_ = checked.uncompressedSize;
+}
+
+uint32_t Part::StoredSize(const CentralDirectoryHeader& central)
+{
+    return central.entry.method == ZipMethod::Stored ? central.entry.uncompressedSize : central.entry.compressedSize;
 }
 
 ZipResult Part::CheckHeader() const
@@ -63,8 +72,7 @@ ZipResult Part::CheckHeader() const
         version == ZipVersion20 ? stored || entry.method == ZipMethod::Deflated : stored && version == ZipVersion10;
     if (!supported)
         return ZipResult::ZipUnsupported;
-    const bool possible = stored ? entry.uncompressedSize == entry.compressedSize
-                                 : entry.uncompressedSize <= entry.compressedSize * MaxInflateRatio + InflateAllowance;
+    const bool possible = stored || entry.uncompressedSize <= entry.compressedSize * MaxInflateRatio + InflateAllowance;
     if (!borrowed_ || !possible)
         return ZipResult::ZipStreamError;
     return entry.uncompressedSize > INT32_MAX ? ZipResult::ZipNoMemory : ZipResult::ZipOk;
@@ -82,7 +90,9 @@ try {
         if (const ZipResult result = Inflate(data); result != ZipResult::ZipOk)
             return result;
     }
-    return Crc32(data) == crc_ ? ZipResult::ZipOk : ZipResult::ZipCrcMismatch;
+    if (checkedSize_ > data.size())
+        return ZipResult::ZipCrcMismatch;
+    return Crc32(ByteView(data).first(checkedSize_)) == crc_ ? ZipResult::ZipOk : ZipResult::ZipCrcMismatch;
 } catch (const std::bad_alloc&) {
     return ZipResult::ZipNoMemory;
 }
@@ -98,9 +108,9 @@ ZipResult Part::Inflate(std::span<uint8_t> output) const
     uint8_t nowhere = 0;  // zlib refuses a null output even when it has no room
     stream.next_out = output.empty() ? &nowhere : output.data();
     stream.avail_out = static_cast<uInt>(output.size());
+    // A stream that ends before the output is full leaves the rest of it zero.
     const int status = inflate(&stream, Z_NO_FLUSH);
-    return status == Z_STREAM_END && stream.avail_out == 0 ? ZipResult::ZipOk
-                                                           : Failure(status, ZipResult::ZipStreamError);
+    return status == Z_STREAM_END ? ZipResult::ZipOk : Failure(status, ZipResult::ZipStreamError);
 }
 
 void Part::EndDeflate::operator()(z_stream* stream) const

@@ -19,6 +19,10 @@ public:
     // An entry of an opened archive. It borrows its data, which is missing when it does not lie within the archive.
     Part(const CentralDirectoryHeader& central, const LocalFileHeader& local, std::optional<ByteView> data);
 
+    // The bytes that extraction reads: a stored entry is copied by its uncompressed size, whatever its compressed
+    // size says.
+    static uint32_t StoredSize(const CentralDirectoryHeader& central);
+
     // Nothing is allocated for a size that the stored data cannot have.
     ZipResult GetData(Bytes& data) const;
 
@@ -42,6 +46,7 @@ private:
 
     CentralDirectoryHeader central_;
     uint32_t crc_ = 0;
+    uint32_t checkedSize_ = 0;  // the bytes that the CRC covers, from the start
     std::optional<ByteView> borrowed_;
     Bytes owned_;
     std::unique_ptr<z_stream_s, EndDeflate> deflater_;

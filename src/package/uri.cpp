@@ -19,7 +19,7 @@ bool StartsWithDrive(std::u16string_view text, std::u16string_view colons = u":"
 
 bool HasFileScheme(const UriParts& parts)
 {
-    return parts.kind == UriKind::WithScheme && !parts.IsOpaque() && ToLowerAscii(parts.scheme) == u"file";
+    return parts.kind == UriKind::WithScheme && ToLowerAscii(parts.scheme) == u"file";
 }
 
 std::u16string WithSlashes(std::u16string_view text)
@@ -58,9 +58,10 @@ void SplitUri(std::u16string_view text, UriParts& parts)
     SplitHierarchy(text, parts);
     if (!HasFileScheme(parts))
         return;
+    // In a file URI "\" stands for "/", in an opaque one too; only a hierarchical one names a drive.
     if (parts.authority)
         ReplaceChar(*parts.authority, u'\\', u'/');
-    const bool drive = StartsWithDrive(parts.path, u":|");
+    const bool drive = !parts.IsOpaque() && StartsWithDrive(parts.path, u":|");
     parts.path = drive ? parts.path.substr(0, 1) + u":/" + PathAfterDrive(parts.path) : WithSlashes(parts.path);
 }
 
@@ -95,9 +96,14 @@ bool SplitMainPart(std::u16string_view text, UriParts& parts)
 
 }  // namespace
 
+bool UriParts::IsFileUriOfPath() const
+{
+    return HasFileScheme(*this) && !IsOpaque() && (StartsWithDrive(path) || path.starts_with(u"//"));
+}
+
 std::u16string UriParts::HostForm() const
 {
-    if (HasFileScheme(*this) && (StartsWithDrive(path) || path.starts_with(u"//")))
+    if (IsFileUriOfPath())
         return ReplaceAll(PercentDecode(path + query + fragment), u'/', u"\\");
 
     std::u16string text = scheme.empty() ? scheme : scheme + u':';

@@ -20,8 +20,11 @@ struct UriParts {
 
     // Such as a mail address.
     bool IsOpaque() const { return kind == UriKind::WithScheme && !authority && !rooted; }
+    // A file URI whose path is a drive or UNC path.
+    bool IsFileUriOfPath() const;
     // As the host wants it: whatever names a file, a file URI included, becomes a Windows path.
     std::u16string HostForm() const;
+    bool HostFormIsPath() const { return kind == UriKind::DrivePath || kind == UriKind::UncPath || IsFileUriOfPath(); }
 };
 
 enum class UriUse {

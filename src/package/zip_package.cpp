@@ -112,9 +112,10 @@ void ZipPackage::ReadEntry(ByteReader reader, const CentralDirectoryHeader& cent
     const std::string name(AsChars(reader.ReadBytes(local.entry.nameLength)));
 
     std::optional<ByteView> data;
-    if (reader.Has(uint64_t{local.entry.extraLength} + central.entry.compressedSize)) {
+    const uint32_t size = Part::StoredSize(central);
+    if (reader.Has(uint64_t{local.entry.extraLength} + size)) {
         reader.Skip(local.entry.extraLength);
-        data = reader.ReadBytes(central.entry.compressedSize);
+        data = reader.ReadBytes(size);
     }
     parts_.try_emplace(name, central, local, data);
 }

@@ -81,6 +81,45 @@ TEST(DocumentExport, TheOptionsGiveTitleAndPageColour)
     EXPECT_THAT(chosen.Document(), StartsWith("<w:document><w:background w:color='0180FF'/>"));
 }
 
+// A title ends at its NUL, not at its size; the string table holds what its count asks for, within its declared size
+// and the record. Styles' lists show the table: their prefix is its first string.
+TEST(DocumentExport, ReadsThePropertiesUpToTheirNulsAndTheRecordsEnd)
+{
+    using Edit = void (*)(HostDocumentProperties&);
+    const std::tuple<Edit, const char*, const char*> cases[] = {
+        {[](HostDocumentProperties&) {}, "", "Chap %1."},
+        {[](HostDocumentProperties& h) {
+             h.titleSize = 6;
+             h.baseLocationSize = 8;
+         },
+         "abcxyz", "Chap %1."},
+        {[](HostDocumentProperties& h) {
+             h.titleSize = 2;
+             h.baseLocationSize = 12;
+         },
+         "", "Chap %1."},
+        {[](HostDocumentProperties& h) { h.stringCount = -1; }, "", "%1."},
+        {[](HostDocumentProperties& h) { h.stringTableSize += 100; }, "", "Chap %1."},
+        {[](HostDocumentProperties& h) { h.stringTableSize -= 2; }, nullptr, nullptr},
+        {[](HostDocumentProperties& h) { h.stringCount = 2; }, nullptr, nullptr},
+    };
+    for (const auto& [edit, title, levelText] : cases) {
+        const ParagraphListFormat list{.kind = HostListKind::Arabic, .level = 1, .characterAfter = u'.', .prefix = 1};
+        const std::string block =
+            BuildDocument({.baseLocation = u"abcxyz",
+                           .styles = {{u"Normal"}, {.name = u"Listed", .paragraph = {.list = list}}},
+                           .strings = {u"Chap "},
+                           .editProperties = edit});
+        const Outcome outcome = TryExport(block);
+        EXPECT_EQ(outcome.code, title ? KV_SUCCESS : KV_INTERNAL_FAILURE);
+        if (!title || outcome.code != KV_SUCCESS)
+            continue;
+        const ExportedPackage package(outcome.bytes);
+        EXPECT_EQ(TextOf(package.Xml("docProps/core.xml")), title);
+        EXPECT_EQ(Attribute(FirstElement(package.Numbering(), "w:lvlText"), "w:val"), levelText) << title;
+    }
+}
+
 TEST(DocumentExport, TheFontTableHasEachFaceOnceWithItsMostTellingCharacterSet)
 {
     const std::pair<const char16_t*, uint8_t> uses[] = {

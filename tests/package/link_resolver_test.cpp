@@ -56,6 +56,9 @@ TEST(LinkTargets, AreResolvedAgainstTheBaseOrRedirected)
         {u"", u"D:\\Links", u"\\\\s\\share\\?q", u"D:\\Links\\"},
         {u"", u"", u"\\\\s\\share?", u"\\\\s\\share"},
         {u"C:\\", u"D:\\Links", u"mailto:a@b?subject=c", u"mailto:a@b?subject=c"},
+        {u"", u"D:\\Links", u"file:C:\\dir\\a%20b.doc?q\\r", u"file:C:/dir/a%20b.doc?q\\r"},
+        {u"", u"", u"file:\\\\server\\share\\a.doc", u"file://server/share/a.doc"},
+        {u"", u"", u"FILE:C|\\x", u"FILE:C|/x"},
         {u"C:\\", u"", u"#", u""},
     };
     for (const auto& [base, linkDirectory, target, resolved] : cases) {

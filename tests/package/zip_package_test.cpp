@@ -44,9 +44,10 @@ TEST(ZipArchive, ADamagedEntryFailsByItself)
     const std::pair<void (*)(TestEntry&), ZipResult> cases[] = {
         {[](TestEntry& e) { e.local.entry.crc ^= 1; }, ZipCrcMismatch},
         {[](TestEntry& e) { e.central.entry.versionNeeded = ZipVersion10; }, ZipUnsupported},
-        {[](TestEntry& e) { e.central.entry.method = ZipMethod::Stored; }, ZipStreamError},
-        {[](TestEntry& e) { e.central.entry.uncompressedSize += 1; }, ZipStreamError},
+        {[](TestEntry& e) { e.local.entry.uncompressedSize += 1; }, ZipCrcMismatch},
+        {[](TestEntry& e) { e.central.entry.method = ZipMethod::Stored; }, ZipCrcMismatch},
         {[](TestEntry& e) { e.central.entry.uncompressedSize -= 1; }, ZipStreamError},
+        {[](TestEntry& e) { e.central.entry.compressedSize -= 1; }, ZipStreamError},
         {[](TestEntry& e) { e.central.entry.uncompressedSize = UINT32_MAX; }, ZipStreamError},
         {[](TestEntry& e) { e.central.entry.compressedSize = UINT32_MAX; }, ZipStreamError},
         {[](TestEntry& e) { e.local.entry.extraLength = UINT16_MAX; }, ZipStreamError},
@@ -63,6 +64,49 @@ TEST(ZipArchive, ADamagedEntryFailsByItself)
     }
 }
 
+// What the reader accepts is what the sizes and CRC of the headers allow, not that they agree.
+TEST(ZipArchive, ExtractsWhatTheHeadersAllow)
+{
+    const std::pair<void (*)(TestEntry&), std::string_view> cases[] = {
+        {[](TestEntry& e) {
+             e.data = "content and more";
+             e.central.entry.method = ZipMethod::Stored;
+             e.central.entry.uncompressedSize = 7;
+             e.central.entry.compressedSize = 16;
+         },
+         "content"},
+        {[](TestEntry& e) { e.local.entry.crc = e.local.entry.uncompressedSize = e.local.entry.compressedSize = 0; },
+         "content"},
+        {[](TestEntry& e) {
+             e.local.entry.flags = ZipEntryFields::HasDataDescriptor;
+             e.local.entry.crc = 0;
+             e.central.entry.uncompressedSize += 2;
+         },
+         "missing"},
+        {[](TestEntry& e) { e.central.entry.uncompressedSize += 2; }, std::string_view("content\0\0", 9)},
+    };
+    for (const auto& [change, content] : cases) {
+        TestEntry entry("changed", "content");
+        change(entry);
+        ZipPackage package;
+        ASSERT_TRUE(package.Open(BuildArchive({entry})));
+        EXPECT_EQ(Extract(package, u"changed"), content);
+    }
+}
+
+TEST(ZipArchive, AStoredEntryReadsNothingBeyondTheArchive)
+{
+    TestEntry entry("stored", "");
+    entry.data = "content";
+    entry.central.entry.method = ZipMethod::Stored;
+    entry.central.entry.uncompressedSize = 1000;
+    entry.central.entry.compressedSize = 7;
+    ZipPackage package;
+    ASSERT_TRUE(package.Open(BuildArchive({entry})));
+    Bytes data;
+    EXPECT_EQ(package.GetPart(u"stored")->GetData(data), ZipResult::ZipStreamError);
+}
+
 TEST(ZipArchive, NoPrefixOpensAndNoChangedByteGivesOtherContent)
 {
     const Bytes archive = BuildArchive({{"a", "content"}, {"b", "other"}});
@@ -72,7 +116,9 @@ TEST(ZipArchive, NoPrefixOpensAndNoChangedByteGivesOtherContent)
         changed[i] ^= 0xFF;
         ZipPackage package;
         package.Open(changed);
-        const std::string content = Extract(package, u"a");
+        // A larger uncompressed size only pads the content with zeros.
+        std::string content = Extract(package, u"a");
+        content.erase(std::min(content.find('\0'), content.size()));
         EXPECT_TRUE(content == "content" || content == "missing") << i;
     }
 }

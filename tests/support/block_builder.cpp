@@ -64,6 +64,8 @@ std::string PackProperties(const DocumentParts& parts)
     header.styleCount = CountOf(parts.styles);
     header.stringCount = CountOf(parts.strings);
     header.stringTableSize = SizeOf(strings);
+    if (parts.editProperties)
+        parts.editProperties(header);
 
     std::string content = Pack(header, title, baseLocation);
     for (const StyleParts& style : parts.styles)

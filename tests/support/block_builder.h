@@ -118,6 +118,8 @@ struct DocumentParts {
     std::vector<StyleParts> styles;
     std::vector<std::u16string> strings;
     std::vector<SectionParts> sections{1};
+    // Changes the header once its sizes and counts are filled in: for damaged records.
+    std::function<void(HostDocumentProperties&)> editProperties;
 };
 
 std::string BuildDocument(const DocumentParts& parts);

@@ -66,7 +66,7 @@ std::optional<ExportObject> ObjectCollector::FindPageAnchoredFrame(const HostDoc
         return std::nullopt;
     HostContent content = ReadHostContent(record->payload);
     HostDocumentProperties properties =
-        FindPropertiesHeader(content.rest).value_or(HostDocumentProperties{.page = {0, 0, 0, 0, 0, 0}});
+        FindFrameProperties(content.rest).value_or(HostDocumentProperties{.page = {0, 0, 0, 0, 0, 0}});
     properties.background = document.properties.header.background;
     return ExportObject{PlacementOf(record->header, page, properties.frameBorderWidth),
                         CollectFrame(std::move(content), properties)};
@@ -106,7 +106,7 @@ ExportObject ObjectCollector::CollectObject(HostObjectKind kind, const ObjectPla
                                : ExportObject{placement, CollectOleObject(storage, placement)};
     } else if (kind == HostObjectKind::TextFrame && !inFrame) {
         HostContent content = ReadHostContent(payload);
-        const auto properties = FindPropertiesHeader(content.rest);
+        const auto properties = FindFrameProperties(content.rest);
         if (!properties)
             RaiseError(ResultCode::InternalFailure);
         return {placement, CollectFrame(std::move(content), *properties)};

@@ -39,8 +39,9 @@ void SectionRecord::Normalize()
     NormalizeMargins(leftMargin, rightMargin, pageWidth);
     if (!equalColumns)
         columnCount = std::max(static_cast<int32_t>(columns.size()), 1);
+    // Half of an odd height is no whole twip, so the distance is doubled rather than the height halved.
     for (int32_t* distance : {&headerDistance, &footerDistance}) {
-        if (*distance < 0 || *distance >= pageHeight / 2)
+        if (*distance < 0 || 2 * int64_t{*distance} >= pageHeight)
             *distance = 0;
     }
 }

@@ -143,6 +143,23 @@ TEST(FrameExport, AFrameCutShortFailsTheExport)
     }
 }
 
+// A frame has no title or base location, yet the sizes of both must fit, and so must that of its string table.
+TEST(FrameExport, PropertiesWhoseSizesRunPastThemFailTheExport)
+{
+    using Edit = void (*)(HostDocumentProperties&);
+    const Edit edits[] = {
+        [](HostDocumentProperties& h) { h.titleSize = 2; },
+        [](HostDocumentProperties& h) { h.baseLocationSize = 2; },
+        [](HostDocumentProperties& h) { h.stringTableSize += 2; },
+    };
+    for (const Edit edit : edits) {
+        const std::string frame =
+            FrameData({.blocks = {BlockBuilder(u"text")}, .strings = {u"s"}, .editProperties = edit});
+        const auto block = BlockBuilder().InlineObject({.kind = HostObjectKind::TextFrame}, frame);
+        EXPECT_EQ(TryExport(BuildDocument({.blocks = {block}})).code, KV_INTERNAL_FAILURE);
+    }
+}
+
 TEST(FrameExport, ATextBoxKeepsAllItsContentInTheBodyAndInAHeader)
 {
     const std::string content =

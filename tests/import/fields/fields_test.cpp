@@ -179,6 +179,28 @@ TEST(Hyperlinks, CoverAllTheirRunsWhenTheyLeadSomewhere)
     }
 }
 
+// The folder takes the form of the directory, the file name that of the target: a file URI's name is decoded, a
+// drive path's and a web address's are not.
+TEST(Hyperlinks, RedirectedIntoTheLinkDirectoryKeepTheirFileNames)
+{
+    const std::pair<std::u16string, std::u16string> directories[] = {{uR"(D:\Links\)", uR"(D:\Links\)"},
+                                                                     {uR"(\\nas\links\)", uR"(\\nas\links\)"},
+                                                                     {u"file:///D:/Links/", uR"(D:\Links\)"}};
+    const std::pair<const char*, std::u16string> targets[] = {
+        {"file:///C:/x/a%20b.doc", u"a b.doc"},
+        {R"(C:\x\100%25.doc)", u"100%25.doc"},
+        {"http://h/docs/a%20b.pdf", u"a%20b.pdf"},
+    };
+    for (const auto& [directory, folder] : directories) {
+        for (const auto& [target, name] : targets) {
+            const auto document = Import(DocxBuilder(Paragraph(Element("w:hyperlink", TextRun("a"), "r:id='link'")))
+                                             .ExternalRelationship("link", "hyperlink", target),
+                                         {.linkDirectory = directory});
+            EXPECT_EQ(document.markers.at(0).Target(), folder + name) << target;
+        }
+    }
+}
+
 TEST(Hyperlinks, CannotAddSwitchesToTheirStoredInstruction)
 {
     HostSettings settings = Storing;

@@ -44,8 +44,9 @@ struct Number {
     bool IsIntegral() const { return !fraction && !exponent; }
 };
 
-// More digits than this could not change a double; one more still fits.
-constexpr uint64_t DigitLimit = 100'000'000'000'000'000;
+// Digits beyond the fifteenth are left out: they hardly change a double, and below 2^53 the digits convert to one
+// exactly, which the 32-bit build does on the x87 unit, whose rounding the host may have changed.
+constexpr uint64_t DigitLimit = 100'000'000'000'000;
 // Leaves room for the multiplication by any unit.
 constexpr uint64_t IntegralDigitLimit = 10'000'000'000'000;
 

@@ -88,8 +88,9 @@ TEST(ZipArchive, ExtractsWhatTheHeadersAllow)
     for (const auto& [change, content] : cases) {
         TestEntry entry("changed", "content");
         change(entry);
+        const Bytes archive = BuildArchive({entry});
         ZipPackage package;
-        ASSERT_TRUE(package.Open(BuildArchive({entry})));
+        ASSERT_TRUE(package.Open(archive));
         EXPECT_EQ(Extract(package, u"changed"), content);
     }
 }
@@ -101,8 +102,9 @@ TEST(ZipArchive, AStoredEntryReadsNothingBeyondTheArchive)
     entry.central.entry.method = ZipMethod::Stored;
     entry.central.entry.uncompressedSize = 1000;
     entry.central.entry.compressedSize = 7;
+    const Bytes archive = BuildArchive({entry});
     ZipPackage package;
-    ASSERT_TRUE(package.Open(BuildArchive({entry})));
+    ASSERT_TRUE(package.Open(archive));
     Bytes data;
     EXPECT_EQ(package.GetPart(u"stored")->GetData(data), ZipResult::ZipStreamError);
 }

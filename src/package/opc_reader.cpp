@@ -94,11 +94,14 @@ void OpcReader::HandleContentTypeEntry()
     }
 }
 
+// A relationship that names no part of the package counts as none.
 const Part* OpcReader::FindPartOfType(ContentType type) const
 {
-    const auto* name = FindIn(mainPartTargets_, type);
-    if (!name)
-        name = FindIn(overrides_, type);
+    if (const auto* related = FindIn(mainPartTargets_, type)) {
+        if (const Part* part = GetPart(*related))
+            return part;
+    }
+    const auto* name = FindIn(overrides_, type);
     return name ? GetPart(*name) : nullptr;
 }
 

@@ -133,10 +133,12 @@ TEST(ImportedBlock, TheMainDocumentReadsItsOwnPartsAndNoneOfTheGlossarys)
     EXPECT_THAT(StyleNames(document), Contains(u"Item"));
 }
 
+// Here the main part relates to no styles, and its numbering relationship names a part that is not there.
 TEST(ImportedBlock, APartThatTheMainPartDoesNotRelateToIsFoundByItsContentType)
 {
     const auto document =
         Import(DocxBuilder(ListItem)
+                   .Relationship("gone", "numbering", "missing.xml")
                    .Part("word/n.xml", RootElement("w:numbering", OneLevelList("upperLetter", "%1.")),
                          WordType + "numbering+xml")
                    .Part("word/s.xml", RootElement("w:styles", ItemStyle("Item")), WordType + "styles+xml"));

@@ -20,7 +20,8 @@ UriParts Merge(const UriParts& base, UriParts target)
 }
 
 // The folder takes the directory's form, but the file name is decoded as the target's kind asks: so a file URI's
-// "a%20b.doc" becomes "a b.doc" in any folder, and a drive path's "100%25.doc" stays so even in a file URI's.
+// "a%20b.doc" becomes "a b.doc" in any folder that is a path, and a drive path's "100%25.doc" stays so even in a file
+// URI's. Under a directory that stays a URI the name stays encoded, since "%23" decoded would start a fragment.
 std::u16string Redirect(UriParts directory, const UriParts& target)
 {
     const std::u16string fileName = target.path.substr(target.path.rfind(u'/') + 1);
@@ -28,7 +29,7 @@ std::u16string Redirect(UriParts directory, const UriParts& target)
         return directory.HostForm();
     directory.rooted = true;
     std::u16string name = fileName + target.query + target.fragment;
-    if (target.IsFileUriOfPath())
+    if (target.IsFileUriOfPath() && directory.HostFormIsPath())
         name = PercentDecode(name);
     if (directory.HostFormIsPath())
         ReplaceChar(name, u'/', u'\\');

@@ -180,9 +180,16 @@ TEST(Hyperlinks, CoverAllTheirRunsWhenTheyLeadSomewhere)
 }
 
 // The folder takes the form of the directory, the file name that of the target: a file URI's name is decoded, a
-// drive path's and a web address's are not.
+// drive path's and a web address's are not. Under a directory that stays a URI, nothing is decoded.
 TEST(Hyperlinks, RedirectedIntoTheLinkDirectoryKeepTheirFileNames)
 {
+    const auto redirected = [](const char* target, std::u16string_view directory) {
+        return Import(DocxBuilder(Paragraph(Element("w:hyperlink", TextRun("a"), "r:id='link'")))
+                          .ExternalRelationship("link", "hyperlink", target),
+                      {.linkDirectory = std::u16string(directory)})
+            .markers.at(0)
+            .Target();
+    };
     const std::pair<std::u16string, std::u16string> directories[] = {{uR"(D:\Links\)", uR"(D:\Links\)"},
                                                                      {uR"(\\nas\links\)", uR"(\\nas\links\)"},
                                                                      {u"file:///D:/Links/", uR"(D:\Links\)"}};
@@ -192,13 +199,10 @@ TEST(Hyperlinks, RedirectedIntoTheLinkDirectoryKeepTheirFileNames)
         {"http://h/docs/a%20b.pdf", u"a%20b.pdf"},
     };
     for (const auto& [directory, folder] : directories) {
-        for (const auto& [target, name] : targets) {
-            const auto document = Import(DocxBuilder(Paragraph(Element("w:hyperlink", TextRun("a"), "r:id='link'")))
-                                             .ExternalRelationship("link", "hyperlink", target),
-                                         {.linkDirectory = directory});
-            EXPECT_EQ(document.markers.at(0).Target(), folder + name) << target;
-        }
+        for (const auto& [target, name] : targets)
+            EXPECT_EQ(redirected(target, directory), folder + name) << target;
     }
+    EXPECT_EQ(redirected("file:///C:/x/a%23b.doc", u"http://srv/links/"), u"http://srv/links/a%23b.doc");
 }
 
 TEST(Hyperlinks, CannotAddSwitchesToTheirStoredInstruction)

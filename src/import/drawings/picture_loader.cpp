@@ -18,6 +18,11 @@ bool PictureLoader::Embed(PictureRecord& picture, std::u16string_view relationsh
     return true;
 }
 
+bool PictureLoader::NamesPart(std::u16string_view relationshipId) const
+{
+    return opc_.FindTarget(relationshipId, RelationshipType::Image, TargetMode::Internal).has_value();
+}
+
 bool PictureLoader::Link(PictureRecord& picture, std::u16string_view relationshipId) const
 {
     const auto name = opc_.FindTarget(relationshipId, RelationshipType::Image, TargetMode::External);

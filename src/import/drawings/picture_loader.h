@@ -13,6 +13,8 @@ public:
 
     // False when the relationship names no part of a picture format. A part that is missing or empty is not set.
     bool Embed(PictureRecord& picture, std::u16string_view relationshipId) const;
+    // True when the relationship names a part of the package, whatever its format.
+    bool NamesPart(std::u16string_view relationshipId) const;
     // False when the relationship, or the name, gives no link.
     bool Link(PictureRecord& picture, std::u16string_view relationshipId) const;
     bool LinkByName(PictureRecord& picture, std::u16string_view name) const;

@@ -256,8 +256,10 @@ void VmlReader::ReadImageData(ShapeRecord& shape)
 {
     PictureRecord picture;
     const std::u16string_view id = sax_.ReadRelationshipId(AttributeToken::id);
+    // A part of no format that the host shows gives way to the file that o:href names; without that name it stays
+    // as a picture of unknown format, which keeps the place of an object that it shows.
     if (!pictures_.Embed(picture, id) && !pictures_.Link(picture, id) &&
-        !pictures_.LinkByName(picture, ReadOriginalLocation()))
+        !pictures_.LinkByName(picture, ReadOriginalLocation()) && !pictures_.NamesPart(id))
         return;
     shape.picture = std::move(picture);
     shape.showsPicture = true;

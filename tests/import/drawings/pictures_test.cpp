@@ -72,7 +72,8 @@ TEST(Pictures, AnOverrideGivesThePictureItsFormat)
 }
 
 // Where the relationship of a v:imagedata gives no picture that the host can show, the file it was made from can
-// stand in for it; a part of a known format that is missing or empty cannot be told from a lost picture.
+// stand in for it; a part of a known format that is missing or empty cannot be told from a lost picture, and a part
+// of no known format without that file still holds its place.
 TEST(Pictures, AnImageDataOfNoKnownFormatShowsTheFileItCameFrom)
 {
     const std::pair<std::string, std::u16string> cases[] = {
@@ -80,7 +81,8 @@ TEST(Pictures, AnImageDataOfNoKnownFormatShowsTheFileItCameFrom)
         {R"(r:id='nothing' o:href='C:\pics\a.png')", uR"(C:\pics\a.png)"},
         {R"(r:id='missing' o:href='C:\pics\a.png')", u"Unknown Format"},
         {R"(r:id='empty' o:href='C:\pics\a.png')", u"Unknown Format"},
-        {"r:id='untyped'", u""},
+        {"r:id='untyped'", u"Unknown Format"},
+        {"r:id='nothing'", u""},
     };
     for (const auto& [attributes, link] : cases) {
         const std::string shape =

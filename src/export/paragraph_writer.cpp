@@ -60,17 +60,43 @@ std::optional<XmlNode> ParagraphWriter::WriteParagraph(const Place& place, uint3
     const bool endsInText = runs_.FlushRunText().has_value();
     markers_.CloseMarker();
     WriteParagraphMarkSize(properties);
-    // After a page break the host starts a paragraph on the new page.
-    if (std::exchange(endsInPageBreak_, false) && last == mark)
-        AddEmptyParagraph();
+    // After a page break the host starts a paragraph on the new page, unless the container already goes on with one.
+    if (std::exchange(endsInPageBreak_, false) && last == mark && !(mark < limit && NextIsAddedParagraph()))
+        AddEmptyParagraph(place.container);
     return endsInText ? std::optional(properties) : std::nullopt;
+}
+
+// Whether the next paragraph would be written as the one added after a page break. It is that paragraph when it
+// was read back, and adding another would add one more on every round trip.
+bool ParagraphWriter::NextIsAddedParagraph() const
+{
+    const size_t next = paragraphIndex_ + 1;
+    if (next >= text_.paragraphs.size() || text_.paragraphs[next].last != position_)
+        return false;
+    const size_t format = text_.paragraphs[next].formatIndex - 1;
+    const bool inList = !text_.listFormats.empty() && text_.listFormats[format].list.IsList();
+    return !inList && text_.paragraphFormats[format] == paragraph_.format && StyleOf(next) == style_ && HoldsBareMark();
+}
+
+// Whether the mark at the current position has the size of the current run, and no object or marker.
+bool ParagraphWriter::HoldsBareMark() const
+{
+    const auto& objects = block_.positionedObjects;
+    if (nextPositionedObject_ < objects.size() && objects[nextPositionedObject_].placement.anchor <= position_)
+        return false;
+    size_t run = nextRun_;
+    for (; run < text_.runs.size() && text_.runs[run].first <= position_; ++run) {
+        if (text_.runs[run].markerId != 0)
+            return false;
+    }
+    const HostCharRun mark = text_.runs[std::max<size_t>(run, 1) - 1];
+    return mark.markerId == 0 && HalfPointsOf(FormatOf(mark).font) == HalfPointsOf(runs_.Format().font);
 }
 
 void ParagraphWriter::LoadCurrentParagraph(bool isRemainder, int64_t textWidth)
 {
     const size_t format = text_.paragraphs[paragraphIndex_].formatIndex - 1;
-    style_ =
-        tables_.styles.Find(text_.paragraphStyles.empty() ? 0 : +text_.paragraphStyles[paragraphIndex_].styleNumber);
+    style_ = StyleOf(paragraphIndex_);
     paragraph_ = {text_.paragraphFormats[format], std::nullopt, textWidth};
     if (text_.listFormats.empty() || !text_.listFormats[format].list.IsList())
         return;
@@ -78,6 +104,11 @@ void ParagraphWriter::LoadCurrentParagraph(bool isRemainder, int64_t textWidth)
         paragraph_.format.firstLineIndent = static_cast<int16_t>(std::max<int>(paragraph_.format.firstLineIndent, 0));
     else
         paragraph_.list = GetListNumbering(text_.listFormats[format].list);
+}
+
+const ExportStyle* ParagraphWriter::StyleOf(size_t paragraph) const
+{
+    return tables_.styles.Find(text_.paragraphStyles.empty() ? 0 : +text_.paragraphStyles[paragraph].styleNumber);
 }
 
 // A number looks like the first character of its paragraph.
@@ -105,10 +136,10 @@ void ParagraphWriter::WriteParagraphMarkSize(XmlNode properties) const
     properties.AddChild(ElementToken::rPr).AddValue(ElementToken::sz, HalfPointsOf(runs_.Format().font));
 }
 
-XmlNode ParagraphWriter::AddEmptyParagraph()
+XmlNode ParagraphWriter::AddEmptyParagraph(XmlNode container)
 {
-    const XmlNode properties = WriteProperties(target_.node.AddChild(ElementToken::p),
-                                               {paragraph_.format, std::nullopt, paragraph_.textWidth});
+    const XmlNode properties =
+        WriteProperties(container.AddChild(ElementToken::p), {paragraph_.format, std::nullopt, paragraph_.textWidth});
     WriteParagraphMarkSize(properties);
     return properties;
 }

@@ -23,16 +23,19 @@ public:
     // Writes up to the next paragraph mark, or to the limit where a table cuts the paragraph. Returns the w:pPr, unless
     // the paragraph ends in something other than text.
     std::optional<XmlNode> WriteParagraph(const Place& place, uint32_t limit);
-    // An empty paragraph in the story itself, formatted like the latest but in no list. Returns its w:pPr.
-    XmlNode AddEmptyParagraph();
+    // An empty paragraph formatted like the latest but in no list. Returns its w:pPr.
+    XmlNode AddEmptyParagraph(XmlNode container);
     // What is anchored beyond the paragraphs that were written goes into the last of them.
     void WriteRemainingObjects();
 
 private:
     void LoadCurrentParagraph(bool isRemainder, int64_t textWidth);
+    const ExportStyle* StyleOf(size_t paragraph) const;
     ListReference GetListNumbering(const ParagraphListFormat& list) const;
     XmlNode WriteProperties(XmlNode paragraph, const ExportParagraph& properties) const;
     void WriteParagraphMarkSize(XmlNode properties) const;
+    bool NextIsAddedParagraph() const;
+    bool HoldsBareMark() const;
     void WriteAnchoredObjects(uint32_t last);
     void WriteCharacters(uint32_t last, uint32_t mark);
     void ReopenContinuedLink();

@@ -79,7 +79,8 @@ private:
         const bool endsBlock = paragraphs_.Position() > last_;
         while (target_.sections &&
                target_.sections->EndsBefore(index_ + (endsBlock ? 1 : 0), endsBlock ? 1 : paragraphs_.Position())) {
-            target_.sections->WriteSectionProperties(properties ? *properties : paragraphs_.AddEmptyParagraph());
+            target_.sections->WriteSectionProperties(properties ? *properties
+                                                                : paragraphs_.AddEmptyParagraph(target_.node));
             properties.reset();
         }
     }

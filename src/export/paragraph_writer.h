@@ -12,6 +12,7 @@ public:
     struct Place {
         XmlNode container;
         int64_t textWidth;
+        const ExportBlock* continuation = nullptr;  // the block in which the container goes on
     };
 
     ParagraphWriter(const ExportBlock& block, StoryTarget& target, const DocumentTables& tables,
@@ -30,12 +31,20 @@ public:
 
 private:
     void LoadCurrentParagraph(bool isRemainder, int64_t textWidth);
-    const ExportStyle* StyleOf(size_t paragraph) const;
+    const ExportStyle* StyleOf(const HostTextBlock& text, size_t paragraph) const;
     ListReference GetListNumbering(const ParagraphListFormat& list) const;
     XmlNode WriteProperties(XmlNode paragraph, const ExportParagraph& properties) const;
     void WriteParagraphMarkSize(XmlNode properties) const;
-    bool NextIsAddedParagraph() const;
-    bool HoldsBareMark() const;
+    // A paragraph that is yet to be written, with the first run and anchored object that it may take.
+    struct Pending {
+        const ExportBlock& block;
+        size_t paragraph;
+        size_t run;
+        size_t positionedObject;
+    };
+    bool FollowedByAddedParagraph(const Place& place, uint32_t mark, uint32_t limit) const;
+    bool IsAddedParagraph(const Pending& next) const;
+    bool HoldsBareMark(const Pending& next, uint32_t position) const;
     void WriteAnchoredObjects(uint32_t last);
     void WriteCharacters(uint32_t last, uint32_t mark);
     void ReopenContinuedLink();

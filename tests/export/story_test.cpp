@@ -40,15 +40,17 @@ TEST(StoryExport, ControlCodesBecomeElementsOfTheRunBefore)
 
 TEST(StoryExport, APageBreakEndingAParagraphIsFollowedByAnEmptyOneUnlessOneLikeItFollows)
 {
-    const std::pair<BlockBuilder, std::vector<std::string>> cases[] = {
-        {BlockBuilder(u"a\x0C\n\nb"), {"a", "", "b"}},
-        {BlockBuilder(u"a\x0C\nb"), {"a", "", "b"}},
-        {BlockBuilder(u"a\x0C\n").Format({.format = {.leftIndent = 720}}).Text(u"\nb"), {"a", "", "", "b"}},
-        {BlockBuilder(u"a\x0C\n").Text(u"\nb", {.font = {.height = -240}}), {"a", "", "", "b"}},
-        {BlockBuilder(u"a\x0C\n").Marker(HostMarkerKind::Bookmark, u"mark", u"\nb"), {"a", "", "", "b"}},
+    const std::pair<std::vector<BlockBuilder>, std::vector<std::string>> cases[] = {
+        {{BlockBuilder(u"a\x0C\n\nb")}, {"a", "", "b"}},
+        {{BlockBuilder(u"a\x0C\n"), BlockBuilder(u"\nb")}, {"a", "", "b"}},
+        {{BlockBuilder(u"a\x0C\nb")}, {"a", "", "b"}},
+        {{BlockBuilder(u"a\x0C\n").Format({.format = {.leftIndent = 720}}).Text(u"\nb")}, {"a", "", "", "b"}},
+        {{BlockBuilder(u"a\x0C\n").Text(u"\nb", {.font = {.height = -240}})}, {"a", "", "", "b"}},
+        {{BlockBuilder(u"a\x0C\n").Marker(HostMarkerKind::Bookmark, u"mark", u"\nb")}, {"a", "", "", "b"}},
+        {{BlockBuilder(u"a\x0C\n"), BlockBuilder().Row({u""}).Text(u"b")}, {"a", "", "", "b"}},
     };
-    for (const auto& [block, texts] : cases)
-        EXPECT_EQ(ParagraphTexts(BodyOf({block})), texts);
+    for (const auto& [blocks, texts] : cases)
+        EXPECT_EQ(ParagraphTexts(BodyOf(blocks)), texts);
 }
 
 TEST(StoryExport, APageBreakAddsItsParagraphOnceAndInsideItsCell)
@@ -69,6 +71,8 @@ TEST(StoryExport, APageBreakAddsItsParagraphOnceAndInsideItsCell)
         DocxBuilder(Paragraph(pageBreak + dropped) + TextParagraph("b")),
         withHeader(broken),
         withHeader(table + "<w:p/>"),
+        // The story is cut into blocks after the break.
+        DocxBuilder(TextParagraph(std::string(19'998, 'a')) + broken + TextParagraph(std::string(15'000, 'b'))),
     };
     for (size_t index = 0; index < std::size(cases); ++index) {
         const auto blocks = ImportsOfRoundTrips(cases[index]);

@@ -4,6 +4,7 @@
 #include "export/content/picture_writer.h"
 #include "export/content/vml_shapes.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace kvdocx {
@@ -17,6 +18,12 @@ bool IsText(char16_t character)
 bool IsLink(HostMarkerKind kind)
 {
     return kind == HostMarkerKind::ExternalLink || kind == HostMarkerKind::InternalLink;
+}
+
+bool StartsWithTable(const HostTextBlock& text)
+{
+    return std::ranges::any_of(
+        text.tables, [](const HostTable& table) { return !table.cells.empty() && table.cells.front().first <= 1; });
 }
 
 int64_t TextWidthOf(const ObjectPlacement& placement, const ExportFrame& frame)
@@ -60,17 +67,56 @@ std::optional<XmlNode> ParagraphWriter::WriteParagraph(const Place& place, uint3
     const bool endsInText = runs_.FlushRunText().has_value();
     markers_.CloseMarker();
     WriteParagraphMarkSize(properties);
-    // After a page break the host starts a paragraph on the new page.
-    if (std::exchange(endsInPageBreak_, false) && last == mark)
-        AddEmptyParagraph();
+    // After a page break the host starts a paragraph on the new page, unless the container already goes on with one.
+    if (std::exchange(endsInPageBreak_, false) && last == mark && !FollowedByAddedParagraph(place, mark, limit))
+        AddEmptyParagraph(place.container);
     return endsInText ? std::optional(properties) : std::nullopt;
+}
+
+// Whether the container goes on with a paragraph that would be written as the one added after a page break. It is
+// that paragraph when it was read back, and adding another would add one more on every round trip.
+bool ParagraphWriter::FollowedByAddedParagraph(const Place& place, uint32_t mark, uint32_t limit) const
+{
+    if (mark < limit)
+        return IsAddedParagraph({block_, paragraphIndex_ + 1, nextRun_, nextPositionedObject_});
+    // Beyond this paragraph a block that is cut here holds only its terminator.
+    const ExportBlock* next = place.continuation;
+    return next && mark == text_.text.size() && !StartsWithTable(*next->text) && IsAddedParagraph({*next, 0, 0, 0});
+}
+
+bool ParagraphWriter::IsAddedParagraph(const Pending& next) const
+{
+    const HostTextBlock& text = *next.block.text;
+    if (next.paragraph >= text.paragraphs.size())
+        return false;
+    const uint32_t position = next.paragraph == 0 ? 1 : text.paragraphs[next.paragraph - 1].last + 1;
+    const size_t format = text.paragraphs[next.paragraph].formatIndex - 1;
+    const bool inList = !text.listFormats.empty() && text.listFormats[format].list.IsList();
+    return text.paragraphs[next.paragraph].last == position && !inList &&
+           text.paragraphFormats[format] == paragraph_.format && StyleOf(text, next.paragraph) == style_ &&
+           HoldsBareMark(next, position);
+}
+
+// Whether the mark at that position has the size of the current run, and no object or marker.
+bool ParagraphWriter::HoldsBareMark(const Pending& next, uint32_t position) const
+{
+    const auto& objects = next.block.positionedObjects;
+    if (next.positionedObject < objects.size() && objects[next.positionedObject].placement.anchor <= position)
+        return false;
+    const HostTextBlock& text = *next.block.text;
+    size_t run = next.run;
+    for (; run < text.runs.size() && text.runs[run].first <= position; ++run) {
+        if (text.runs[run].markerId != 0)
+            return false;
+    }
+    const HostCharRun mark = text.runs[std::max<size_t>(run, 1) - 1];
+    return mark.markerId == 0 && HalfPointsOf(text.fonts[mark.formatIndex - 1]) == HalfPointsOf(runs_.Format().font);
 }
 
 void ParagraphWriter::LoadCurrentParagraph(bool isRemainder, int64_t textWidth)
 {
     const size_t format = text_.paragraphs[paragraphIndex_].formatIndex - 1;
-    style_ =
-        tables_.styles.Find(text_.paragraphStyles.empty() ? 0 : +text_.paragraphStyles[paragraphIndex_].styleNumber);
+    style_ = StyleOf(text_, paragraphIndex_);
     paragraph_ = {text_.paragraphFormats[format], std::nullopt, textWidth};
     if (text_.listFormats.empty() || !text_.listFormats[format].list.IsList())
         return;
@@ -78,6 +124,11 @@ void ParagraphWriter::LoadCurrentParagraph(bool isRemainder, int64_t textWidth)
         paragraph_.format.firstLineIndent = static_cast<int16_t>(std::max<int>(paragraph_.format.firstLineIndent, 0));
     else
         paragraph_.list = GetListNumbering(text_.listFormats[format].list);
+}
+
+const ExportStyle* ParagraphWriter::StyleOf(const HostTextBlock& text, size_t paragraph) const
+{
+    return tables_.styles.Find(text.paragraphStyles.empty() ? 0 : +text.paragraphStyles[paragraph].styleNumber);
 }
 
 // A number looks like the first character of its paragraph.
@@ -105,10 +156,10 @@ void ParagraphWriter::WriteParagraphMarkSize(XmlNode properties) const
     properties.AddChild(ElementToken::rPr).AddValue(ElementToken::sz, HalfPointsOf(runs_.Format().font));
 }
 
-XmlNode ParagraphWriter::AddEmptyParagraph()
+XmlNode ParagraphWriter::AddEmptyParagraph(XmlNode container)
 {
-    const XmlNode properties = WriteProperties(target_.node.AddChild(ElementToken::p),
-                                               {paragraph_.format, std::nullopt, paragraph_.textWidth});
+    const XmlNode properties =
+        WriteProperties(container.AddChild(ElementToken::p), {paragraph_.format, std::nullopt, paragraph_.textWidth});
     WriteParagraphMarkSize(properties);
     return properties;
 }

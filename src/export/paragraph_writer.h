@@ -12,6 +12,7 @@ public:
     struct Place {
         XmlNode container;
         int64_t textWidth;
+        const ExportBlock* continuation = nullptr;  // the block in which the container goes on
     };
 
     ParagraphWriter(const ExportBlock& block, StoryTarget& target, const DocumentTables& tables,
@@ -23,16 +24,27 @@ public:
     // Writes up to the next paragraph mark, or to the limit where a table cuts the paragraph. Returns the w:pPr, unless
     // the paragraph ends in something other than text.
     std::optional<XmlNode> WriteParagraph(const Place& place, uint32_t limit);
-    // An empty paragraph in the story itself, formatted like the latest but in no list. Returns its w:pPr.
-    XmlNode AddEmptyParagraph();
+    // An empty paragraph formatted like the latest but in no list. Returns its w:pPr.
+    XmlNode AddEmptyParagraph(XmlNode container);
     // What is anchored beyond the paragraphs that were written goes into the last of them.
     void WriteRemainingObjects();
 
 private:
     void LoadCurrentParagraph(bool isRemainder, int64_t textWidth);
+    const ExportStyle* StyleOf(const HostTextBlock& text, size_t paragraph) const;
     ListReference GetListNumbering(const ParagraphListFormat& list) const;
     XmlNode WriteProperties(XmlNode paragraph, const ExportParagraph& properties) const;
     void WriteParagraphMarkSize(XmlNode properties) const;
+    // A paragraph that is yet to be written, with the first run and anchored object that it may take.
+    struct Pending {
+        const ExportBlock& block;
+        size_t paragraph;
+        size_t run;
+        size_t positionedObject;
+    };
+    bool FollowedByAddedParagraph(const Place& place, uint32_t mark, uint32_t limit) const;
+    bool IsAddedParagraph(const Pending& next) const;
+    bool HoldsBareMark(const Pending& next, uint32_t position) const;
     void WriteAnchoredObjects(uint32_t last);
     void WriteCharacters(uint32_t last, uint32_t mark);
     void ReopenContinuedLink();

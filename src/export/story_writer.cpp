@@ -14,13 +14,14 @@ public:
                 StoryListCounters& listCounters)
         : text_(*story[index].text), index_(index), target_(target),
           paragraphs_(story[index], target, tables, listCounters), tables_(text_.tables, text_),
-          nestedTables_(text_.nestedTables, text_), last_(LastPosition(story[index], index + 1 == story.size()))
+          nestedTables_(text_.nestedTables, text_), last_(LastPosition(story[index], index + 1 == story.size())),
+          next_(index + 1 < story.size() ? &story[index + 1] : nullptr)
     {
     }
 
     void Write()
     {
-        WriteContent({target_.node, target_.textWidth}, last_, 0);
+        WriteContent({target_.node, target_.textWidth, next_}, last_, 0);
         if (last_ != 0)
             paragraphs_.WriteRemainingObjects();
     }
@@ -79,7 +80,8 @@ private:
         const bool endsBlock = paragraphs_.Position() > last_;
         while (target_.sections &&
                target_.sections->EndsBefore(index_ + (endsBlock ? 1 : 0), endsBlock ? 1 : paragraphs_.Position())) {
-            target_.sections->WriteSectionProperties(properties ? *properties : paragraphs_.AddEmptyParagraph());
+            target_.sections->WriteSectionProperties(properties ? *properties
+                                                                : paragraphs_.AddEmptyParagraph(target_.node));
             properties.reset();
         }
     }
@@ -91,6 +93,7 @@ private:
     TableIndex tables_;
     TableIndex nestedTables_;
     uint32_t last_;
+    const ExportBlock* next_;
 };
 
 }  // namespace

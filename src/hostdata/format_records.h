@@ -161,6 +161,8 @@ struct HostParagraphFormat {
     uint16_t lineSpacing = SingleSpacing;
     HostParagraphBorders borders;
     HostTabStops tabStops;
+
+    bool operator==(const HostParagraphFormat&) const = default;
 };
 static_assert(sizeof(HostParagraphFormat) == 62);
 

@@ -38,6 +38,51 @@ TEST(StoryExport, ControlCodesBecomeElementsOfTheRunBefore)
         EXPECT_EQ(BodyOf({BlockBuilder(text)}), "<w:p>" + PlainProperties + runs + "</w:p>");
 }
 
+TEST(StoryExport, APageBreakEndingAParagraphIsFollowedByAnEmptyOneUnlessOneLikeItFollows)
+{
+    const std::pair<std::vector<BlockBuilder>, std::vector<std::string>> cases[] = {
+        {{BlockBuilder(u"a\x0C\n\nb")}, {"a", "", "b"}},
+        {{BlockBuilder(u"a\x0C\n"), BlockBuilder(u"\nb")}, {"a", "", "b"}},
+        {{BlockBuilder(u"a\x0C\nb")}, {"a", "", "b"}},
+        {{BlockBuilder(u"a\x0C\n").Format({.format = {.leftIndent = 720}}).Text(u"\nb")}, {"a", "", "", "b"}},
+        {{BlockBuilder(u"a\x0C\n").Text(u"\nb", {.font = {.height = -240}})}, {"a", "", "", "b"}},
+        {{BlockBuilder(u"a\x0C\n").Marker(HostMarkerKind::Bookmark, u"mark", u"\nb")}, {"a", "", "", "b"}},
+        {{BlockBuilder(u"a\x0C\n"), BlockBuilder().Row({u""}).Text(u"b")}, {"a", "", "", "b"}},
+    };
+    for (const auto& [blocks, texts] : cases)
+        EXPECT_EQ(ParagraphTexts(BodyOf(blocks)), texts);
+}
+
+TEST(StoryExport, APageBreakAddsItsParagraphOnceAndInsideItsCell)
+{
+    const std::string pageBreak = "<w:r><w:br w:type='page'/></w:r>";
+    const std::string broken = Paragraph(TextRun("a") + pageBreak);
+    const std::string table =
+        Element("w:tbl", "<w:tblGrid><w:gridCol w:w='2000'/></w:tblGrid>" + Element("w:tr", Element("w:tc", broken)));
+    // The shape is dropped, so the paragraph ends in its break.
+    const std::string dropped = Element("w:r", Element("w:pict", "<v:oval style='width:50pt;height:50pt'/>"));
+    const auto withHeader = [](const std::string& content) {
+        return DocxBuilder("<w:p/><w:sectPr><w:headerReference w:type='default' r:id='top'/></w:sectPr>")
+            .Header("top", content);
+    };
+    const DocxBuilder cases[] = {
+        DocxBuilder(broken + TextParagraph("b")),
+        DocxBuilder(table + TextParagraph("b")),
+        DocxBuilder(Paragraph(pageBreak + dropped) + TextParagraph("b")),
+        withHeader(broken),
+        withHeader(table + "<w:p/>"),
+        // The story is cut into blocks after the break.
+        DocxBuilder(TextParagraph(std::string(19'998, 'a')) + broken + TextParagraph(std::string(15'000, 'b'))),
+    };
+    for (size_t index = 0; index < std::size(cases); ++index) {
+        const auto blocks = ImportsOfRoundTrips(cases[index]);
+        EXPECT_TRUE(blocks[2] == blocks[1]) << index;
+    }
+    const std::string body = RoundTrip(cases[1]).Body();
+    EXPECT_THAT(ParagraphTexts(FirstElement(body, "w:tc")), ElementsAre("a", ""));
+    EXPECT_THAT(ParagraphTexts(body.substr(body.find("</w:tbl>"))), ElementsAre("b", ""));
+}
+
 TEST(StoryExport, ASurrogatePairStaysWholeAcrossRuns)
 {
     const std::string body = BodyOf({BlockBuilder(u"a\xD83D").Text(u"\xDE00z", {.font = {.italic = 1}})});

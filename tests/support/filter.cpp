@@ -149,4 +149,13 @@ ExportedPackage RoundTrip(const DocxBuilder& docx, const HostSettings& settings)
     return ExportedPackage(ExportBytes(ImportBytes(docx.Build(), settings), settings));
 }
 
+std::array<std::string, 3> ImportsOfRoundTrips(const DocxBuilder& docx)
+{
+    std::array<std::string, 3> blocks;
+    blocks[0] = ImportBytes(docx.Build());
+    for (size_t trip = 1; trip < blocks.size(); ++trip)
+        blocks[trip] = ImportBytes(ExportBytes(blocks[trip - 1]));
+    return blocks;
+}
+
 }  // namespace kvdocx::test

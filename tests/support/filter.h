@@ -8,6 +8,7 @@
 #include "support/test_system.h"
 #include "system/block.h"
 
+#include <array>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <list>
@@ -79,5 +80,7 @@ std::string ExportBytes(std::string_view block, const HostSettings& settings = {
 ExportedPackage Export(const DocumentParts& document, const HostSettings& settings = {});
 ExportedPackage ExportBlock(const BlockBuilder& block, const HostSettings& settings = {});
 ExportedPackage RoundTrip(const DocxBuilder& docx, const HostSettings& settings = {});
+// The blocks of three imports: of the package, and of the export of each block before.
+std::array<std::string, 3> ImportsOfRoundTrips(const DocxBuilder& docx);
 
 }  // namespace kvdocx::test

@@ -57,13 +57,15 @@ private:
     std::vector<const HostTable*> enclosing_;
 };
 
-// A VML border lies across the shape's edge, the host's within it.
+// A VML border lies across the shape's edge, the host's within it. The half taken off is the one that the export
+// adds back, rounded up, so that an odd border leaves the frame where it was.
 void GrowByBorder(ShapeRecord& shape)
 {
     if (shape.story.empty() || !shape.stroked)
         return;
+    const int64_t half = (int64_t{shape.borderWidth} + 1) / 2;
     for (ShapeAxis* axis : {&shape.x, &shape.y}) {
-        axis->offset = Saturate<int32_t>(int64_t{axis->offset} - shape.borderWidth / 2);
+        axis->offset = Saturate<int32_t>(axis->offset - half);
         axis->size = Saturate<int32_t>(int64_t{axis->size} + shape.borderWidth);
     }
 }

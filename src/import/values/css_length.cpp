@@ -7,6 +7,7 @@
 #include "hostdata/format_records.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <limits>
 #include <optional>
 
@@ -186,10 +187,13 @@ int32_t ParseCssLength(std::u16string_view text, int32_t dpi, DefaultUnit defaul
     return Saturate<int32_t>(negative ? -length : length);
 }
 
+// Either sign rounds to the nearest twip, so that an offset that the export wrote reads back as itself.
 int32_t ParseEmuOffset(std::u16string_view text)
 {
     constexpr int64_t Half = EmuPerTwip / 2;
-    return Saturate<int32_t>((std::min(ParseInt64(text), INT64_MAX - Half) + Half) / EmuPerTwip);
+    const int64_t value = std::clamp(ParseInt64(text), Half - INT64_MAX, INT64_MAX - Half);
+    const int64_t twips = (std::abs(value) + Half) / EmuPerTwip;
+    return Saturate<int32_t>(value < 0 ? -twips : twips);
 }
 
 int32_t ParseEmuSize(std::u16string_view text)

@@ -101,6 +101,28 @@ TEST(PictureExport, AnAnchorCountsWithinItsBlockAndNeedNotStartAParagraph)
     EXPECT_THAT(counts, ElementsAre(0, 0, 1, 0, 1));
 }
 
+TEST(FrameExport, RoundTripsLeaveAnObjectWhereTheFirstImportPutIt)
+{
+    const std::string offsets =
+        "<wp:positionH relativeFrom='column'><wp:posOffset>-3175</wp:posOffset></wp:positionH>"
+        "<wp:positionV relativeFrom='paragraph'><wp:posOffset>-1905</wp:posOffset></wp:positionV>";
+    const std::string oddBorder = "strokeweight='0.75pt' style='position:absolute;margin-left:10pt;margin-top:10pt;"
+                                  "width:100pt;height:50pt'";
+    const std::pair<std::string, std::array<int32_t, 2>> cases[] = {
+        {AnchoredDrawing(offsets), {-5, -3}},
+        {Pict(Element("v:shape", TextBox(TextParagraph("box")), oddBorder)), {192, 192}},
+    };
+    for (const auto& [run, place] : cases) {
+        const auto blocks = ImportsOfRoundTrips(WithPicture(Paragraph(run + TextRun("text"))));
+        for (const std::string& block : blocks) {
+            const ImportedPositionedObject object = ImportedDocument::Read(block).positionedObjects.at(0);
+            const std::array found{object.x + object.distances.left, object.y + object.distances.top};
+            EXPECT_EQ(found, place) << run;
+        }
+        EXPECT_TRUE(blocks[2] == blocks[1]) << run;
+    }
+}
+
 TEST(FrameExport, TheShapeRunsAlongTheMiddleOfTheBorder)
 {
     const PositionedObjectHeader header{.kind = HostObjectKind::TextFrame,

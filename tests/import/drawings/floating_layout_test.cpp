@@ -14,8 +14,7 @@ std::string Aligned(const std::string& alignment)
 
 std::string Offset(int64_t twips)
 {
-    // Half a twip is added before the division truncates toward zero.
-    return Element("wp:posOffset", Emu(twips < 0 ? twips - 1 : twips));
+    return Element("wp:posOffset", Emu(twips));
 }
 
 std::string Horizontal(const std::string& base, const std::string& place)

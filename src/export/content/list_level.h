@@ -48,7 +48,8 @@ struct ExportListLevel {
     std::u16string_view styleName;
     bool inUse = false;
     bool restarts = false;
-    bool isOutline = false;  // it shows the numbers of the levels above
+    bool isOutline = false;               // it shows the numbers of the levels above
+    std::optional<int32_t> restartLevel;  // it restarts after a use of this 1-based level, or of a higher one
 
     // Nothing for a number at a level that does not exist.
     static std::optional<ExportListLevel> FromHost(const ListRequest& request, StringPool& strings);
@@ -56,6 +57,10 @@ struct ExportListLevel {
     static ExportListLevel Default(uint32_t level, bool isBullet, StringPool& strings);
 
     bool IsBullet() const { return look.kind == HostListKind::Bullet; }
+    // A level in no use starts at 1, unless it shows the number that a paragraph above reached.
+    int32_t WrittenStart() const { return start != 0 ? start : 1; }
+    // Without one of its own, a level restarts after a use of any level above it.
+    int32_t RestartLevel() const { return restartLevel.value_or(static_cast<int32_t>(look.level)); }
     bool Matches(const ExportListLevel& other) const { return other.inUse && look == other.look; }
     std::u16string LevelText(const StringPool& strings) const;
 };

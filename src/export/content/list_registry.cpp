@@ -58,9 +58,10 @@ ListReference ListRegistry::GetListNumbering(const ListRequest& request, StoryLi
     if (level->IsBullet())
         return {FindBulletList(*level), level->look.level};
 
-    StoryListCounters::Track& track = level->isOutline ? counters.outline : counters.ordinary;
+    StoryListCounters::Track& track = counters.TrackOf(*level);
     track.AdvanceListCounter(*level);
-    const ListReference reference{FindNumberedList(*level, track), level->look.level};
+    const uint32_t found = FindNumberedList(*level, counters);
+    const ListReference reference{GiveItsNumber(found, *level, counters), level->look.level};
     track.NoteUse(reference);
     return reference;
 }
@@ -96,11 +97,11 @@ uint32_t ListRegistry::FindBulletList(const ExportListLevel& level)
     return bullets_[level.look] = bulletLists_[free];
 }
 
-uint32_t ListRegistry::FindNumberedList(const ExportListLevel& level, const StoryListCounters::Track& track)
+uint32_t ListRegistry::FindNumberedList(const ExportListLevel& level, const StoryListCounters& counters)
 {
-    const StoryListCounters::Level& used = track.levels[level.look.level];
+    const StoryListCounters::Level& used = counters.TrackOf(level).levels[level.look.level];
     if (used.instance == 0 || used.skipped || level.restarts)
-        return AddNumberedList(level, track);
+        return AddNumberedList(level, counters);
 
     ListDefinition& definition = DefinitionOf(used.instance);
     const ExportListLevel& slot = definition.levels[level.look.level];
@@ -113,7 +114,7 @@ uint32_t ListRegistry::FindNumberedList(const ExportListLevel& level, const Stor
     if (level.Matches(slot))
         return definition.firstInstance;
     if (level.look.kind != current.look.kind)
-        return AddNumberedList(level, track);
+        return AddNumberedList(level, counters);
 
     // The same list in another look: an override keeps it counting.
     ExportListLevel changed = level;
@@ -121,14 +122,52 @@ uint32_t ListRegistry::FindNumberedList(const ExportListLevel& level, const Stor
     return FindOverride(used.instance, changed);
 }
 
-// A deeper list goes on under the numbers that the levels above have reached.
-uint32_t ListRegistry::AddNumberedList(const ExportListLevel& level, const StoryListCounters::Track& track)
+// Where the instance found would count the paragraph to another number than the host shows, the level goes on after
+// the level above instead of restarting, or a list of its own begins at the number:
+//   1, 1.a, 1.a.I, 1.b, 1.b.III  ->  the third level restarts only after the first
+uint32_t ListRegistry::GiveItsNumber(uint32_t instance, const ExportListLevel& level, const StoryListCounters& counters)
+{
+    const int32_t number = std::max(level.start, 1);  // as a reader takes the start
+    ListDefinition& definition = DefinitionOf(instance);
+    if (definition.reading.Count(definition.levels, level.look.level, number) ||
+        GoOnAfterTheLevelAbove(definition, level, number))
+        return instance;
+    const uint32_t own = AddNumberedList(level, counters);
+    ListDefinition& added = DefinitionOf(own);
+    added.reading.Count(added.levels, level.look.level, number);
+    return own;
+}
+
+// Only where every paragraph counted before keeps its number.
+bool ListRegistry::GoOnAfterTheLevelAbove(ListDefinition& definition, const ExportListLevel& level, int32_t number)
+{
+    const int32_t mark = definition.reading.RestartMark(level.look.level);
+    if (mark < 1 || mark > static_cast<int32_t>(LevelCount))
+        return false;
+    DefinitionLevels levels = definition.levels;
+    levels[level.look.level].restartLevel = mark - 1;
+    if (!definition.reading.Recount(levels, level.look.level, number))
+        return false;
+    definition.levels = levels;
+    return true;
+}
+
+// A deeper list goes on under the numbers that the levels above have reached. Where it shows them and outline
+// numbering has not reached a level above, the number shown is that of ordinary numbering.
+uint32_t ListRegistry::AddNumberedList(const ExportListLevel& level, const StoryListCounters& counters)
 {
     const uint32_t instance = AddDefinition(level);
+    const StoryListCounters::Track& track = counters.TrackOf(level);
     const uint32_t previous = track.levels[level.look.level].instance;
-    for (uint32_t index = 0; previous != 0 && index < level.look.level; ++index) {
-        ExportListLevel& above = DefinitionOf(instance).levels[index] = DefinitionOf(previous).levels[index];
-        above.start = std::max(track.levels[index].numbers[static_cast<size_t>(above.look.kind)], 1);
+    for (uint32_t index = 0; index < level.look.level; ++index) {
+        ExportListLevel& above = DefinitionOf(instance).levels[index];
+        if (previous != 0)
+            above = DefinitionOf(previous).levels[index];
+        const size_t kind = static_cast<size_t>(above.look.kind);
+        int32_t reached = track.levels[index].numbers[kind];
+        if (level.isOutline && reached == 0)
+            reached = counters.ordinary.levels[index].numbers[kind];
+        above.start = above.inUse || level.isOutline ? std::max(reached, 1) : 1;
     }
     return instance;
 }

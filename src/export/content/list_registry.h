@@ -3,6 +3,7 @@
 #pragma once
 
 #include "export/content/list_level.h"
+#include "export/content/list_reading.h"
 #include "export/content/paragraph_properties.h"
 
 #include <deque>
@@ -11,9 +12,10 @@
 namespace kvdocx {
 
 struct ListDefinition {
-    std::array<ExportListLevel, LevelCount> levels;
+    DefinitionLevels levels;
     bool isMultilevel = false;
     bool isHierarchical = false;
+    ListReading reading;  // of its numbered paragraphs
 
     uint32_t firstInstance = 0;
     std::vector<uint32_t> overridingInstances;
@@ -44,6 +46,9 @@ struct StoryListCounters {
 
     Track ordinary;
     Track outline;
+
+    Track& TrackOf(const ExportListLevel& level) { return level.isOutline ? outline : ordinary; }
+    const Track& TrackOf(const ExportListLevel& level) const { return level.isOutline ? outline : ordinary; }
 };
 
 class ListRegistry {
@@ -64,8 +69,10 @@ private:
     uint32_t AddInstance(uint32_t definition);
     uint32_t AddDefinition(const ExportListLevel& level);
     uint32_t FindBulletList(const ExportListLevel& level);
-    uint32_t FindNumberedList(const ExportListLevel& level, const StoryListCounters::Track& track);
-    uint32_t AddNumberedList(const ExportListLevel& level, const StoryListCounters::Track& track);
+    uint32_t FindNumberedList(const ExportListLevel& level, const StoryListCounters& counters);
+    uint32_t AddNumberedList(const ExportListLevel& level, const StoryListCounters& counters);
+    uint32_t GiveItsNumber(uint32_t instance, const ExportListLevel& level, const StoryListCounters& counters);
+    bool GoOnAfterTheLevelAbove(ListDefinition& definition, const ExportListLevel& level, int32_t number);
     uint32_t FindOverride(uint32_t instance, const ExportListLevel& level);
 
     uint32_t symbolFont_;

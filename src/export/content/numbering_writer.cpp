@@ -62,8 +62,10 @@ void WriteNumberProperties(XmlNode properties, const ExportListLevel& level, con
 void WriteListLevel(XmlNode parent, const ExportListLevel& level, std::u16string_view text, const FontTable& fonts)
 {
     const XmlNode node = parent.AddChild(ElementToken::lvl).SetAttribute(AttributeToken::ilvl, level.look.level);
-    node.AddValue(ElementToken::start, level.inUse && level.start != 0 ? level.start : 1);
+    node.AddValue(ElementToken::start, level.WrittenStart());
     node.AddValue(ElementToken::numFmt, ListFormatName(level.look.kind));
+    if (level.restartLevel)
+        node.AddValue(ElementToken::lvlRestart, *level.restartLevel);
     if (!level.styleName.empty())
         node.AddValue(ElementToken::pStyle, level.styleName);
     node.AddValue(ElementToken::suff, SuffixOf(level.look.followCharacter));

@@ -18,8 +18,10 @@ void TakeLevels(ListState& state, int32_t level, const ListLevelRecord* ownLevel
 {
     const AbstractNumRecord& list = *item.list;
     item.level = ownLevel ? ownLevel : &list.Level(level);
-    if (level > 0)
+    if (level > 0) {
         item.higherLevel = state.overrides[level - 1] ? state.overrides[level - 1] : &list.Level(level - 1);
+        item.higherLevelNumbered = state.counters[level - 1].counting;
+    }
     std::fill(state.overrides.begin() + level, state.overrides.end(), nullptr);
     state.overrides[level] = ownLevel;
 }

@@ -26,6 +26,7 @@ struct ListState {
 struct ListItem {
     const ListLevelRecord* level = nullptr;
     const ListLevelRecord* higherLevel = nullptr;  // the one above it in this list
+    bool higherLevelNumbered = false;              // the list has numbered a paragraph at that level
     const AbstractNumRecord* list = nullptr;
     int32_t number = 0;
     bool restarts = false;

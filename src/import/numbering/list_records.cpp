@@ -1,6 +1,7 @@
 #include "import/numbering/list_records.h"
 
 #include "foundation/narrow.h"
+#include "foundation/text.h"
 
 namespace kvdocx {
 namespace {
@@ -72,12 +73,19 @@ struct LevelText {
     }
 };
 
+// A character outside the basic plane takes two units.
+size_t FirstCharacterLength(std::u16string_view text)
+{
+    return text.size() > 1 && IsHighSurrogate(text[0]) && IsLowSurrogate(text[1]) ? 2
+                                                                                  : std::min<size_t>(text.size(), 1);
+}
+
 // Of text that holds further numbers the host can show one character at most.
 std::u16string_view SuffixOf(const LevelText& level)
 {
     const size_t afterNumber = *level.own + PlaceholderLength;
     const std::u16string_view after = std::u16string_view(level.text).substr(afterNumber);
-    return level.next ? after.substr(0, std::min<size_t>(*level.next - afterNumber, 1)) : after;
+    return level.next ? after.substr(0, std::min(*level.next - afterNumber, FirstCharacterLength(after))) : after;
 }
 
 // Where no number is shown the text keeps its start, without half of a placeholder at its end.
@@ -110,6 +118,12 @@ void KeepAroundNumber(LevelText& level)
     level.Keep(own - before.size(), afterNumber + after.size());
 }
 
+// The host's one character is one unit, which half of a surrogate pair is not.
+char16_t SingleCharacter(char16_t character)
+{
+    return IsHighSurrogate(character) || IsLowSurrogate(character) ? u'\0' : character;
+}
+
 uint16_t StringOf(std::u16string_view text, StringPool& strings)
 {
     return text.size() > 1 ? CheckedCount<uint16_t>(strings.Add(text)) : 0;
@@ -119,12 +133,12 @@ uint16_t StringOf(std::u16string_view text, StringPool& strings)
 
 NumberAffix NumberAffix::Before(std::u16string_view text, StringPool& strings)
 {
-    return {text.empty() ? u'\0' : text.back(), StringOf(text, strings)};
+    return {text.empty() ? u'\0' : SingleCharacter(text.back()), StringOf(text, strings)};
 }
 
 NumberAffix NumberAffix::After(std::u16string_view text, StringPool& strings)
 {
-    return {text.empty() ? u'\0' : text.front(), StringOf(text, strings)};
+    return {text.empty() ? u'\0' : SingleCharacter(text.front()), StringOf(text, strings)};
 }
 
 void ListLevelRecord::EndLevel(int32_t level, StringPool& strings)

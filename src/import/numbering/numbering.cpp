@@ -44,19 +44,25 @@ Numbering::Numbering(ListDefinitions& lists, const FontSelector& fonts, Story& s
 {
 }
 
+bool Numbering::HasListReference(const ParagraphProperties& paragraph)
+{
+    return paragraph.numId != 0 && paragraph.level >= 0 && paragraph.level < ListLevelCount;
+}
+
 const NumRecord* Numbering::FindNum(const ParagraphProperties& paragraph) const
 {
-    return paragraph.level >= 0 && paragraph.level < ListLevelCount ? FindIn(lists_.nums, paragraph.numId) : nullptr;
+    return HasListReference(paragraph) ? FindIn(lists_.nums, paragraph.numId) : nullptr;
 }
 
 void Numbering::ApplyNumbering()
 {
-    const NumRecord* num = FindNum(working_.paragraph);
-    if (std::exchange(working_.numberingApplied, true) || !num)
+    if (std::exchange(working_.numberingApplied, true) || !HasListReference(working_.paragraph))
         return;
     const int32_t level = working_.paragraph.level;
+    // Even a list that does not exist ends what the paragraphs before showed at this level and below.
     std::fill(lastNumbered_.begin() + level, lastNumbered_.end(), NumberedLevel());
-    const auto item = counters_.CountParagraph(*num, level);
+    const NumRecord* num = FindNum(working_.paragraph);
+    const auto item = num ? counters_.CountParagraph(*num, level) : std::nullopt;
     if (!item)
         return;
 
@@ -66,9 +72,10 @@ void Numbering::ApplyNumbering()
     if (item->IsNumbered()) {
         lastNumbered_[level] = {num->abstractId, item->level};
         ContinueHostRun(list, num->abstractId);
-    } else if (item->Format() == ListNumberFormat::none) {
-        InsertLevelText(*item->level);
     }
+    // A level that shows no number, by its format or for want of a placeholder of its own, shows its text.
+    if (item->Format() == ListNumberFormat::none || (item->IsNumbered() && !item->level->ownPlaceholder))
+        InsertLevelText(*item->level);
     SetParagraphList(list);
 }
 
@@ -132,13 +139,16 @@ void Numbering::SetBulletCharacter(ParagraphListFormat& list, char16_t character
     list.bullet = code != 0 ? static_cast<uint8_t>(code) : List::DefaultBullet;
 }
 
-// The host shows the number above with its own suffix, whichever list that came from.
+// The number above is shown with its own suffix. Once the list has numbered a paragraph at the level above, that is
+// the suffix of the list's own level, as a document written from the block has it; before, it is the suffix of the
+// paragraph above, whichever list that came from.
 NumberAffix Numbering::PrefixAfterHigherLevel(const ListItem& item, int32_t abstractId, int32_t level)
 {
     if (!item.level->showsHigherLevels)
         return item.level->prefix;
     const NumberedLevel& above = lastNumbered_[level - 1];
-    const ListLevelRecord* higher = above.record && above.abstractId != abstractId ? above.record : item.higherLevel;
+    const bool fromOtherList = above.record && above.abstractId != abstractId && !item.higherLevelNumbered;
+    const ListLevelRecord* higher = fromOtherList ? above.record : item.higherLevel;
     const NumberAffix suffix = higher ? higher->suffix : NumberAffix();
     const std::u16string_view shown =
         suffix.string != 0 ? lists_.strings[suffix.string] : std::u16string_view(&suffix.character, 1);

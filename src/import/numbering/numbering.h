@@ -34,6 +34,7 @@ private:
         const ListLevelRecord* record = nullptr;
     };
 
+    static bool HasListReference(const ParagraphProperties& paragraph);
     const NumRecord* FindNum(const ParagraphProperties& paragraph) const;
     ParagraphListFormat BuildListFormat(const ListItem& item, int32_t level, NumberAffix prefix,
                                         const RunProperties& paragraphRun, ToggleMode mode) const;

@@ -66,6 +66,37 @@ TEST(Lists, DescribeALevelInTheSchemasOrder)
                           "<w:ind w:left='720' w:hanging='360'/></w:pPr><w:rPr>"));
 }
 
+List Counted(int16_t level, uint16_t counter, uint16_t flags = List::Continue | List::ShowHigherLevels)
+{
+    List list = Number(level, flags, u'\0');
+    list.counter = counter;
+    return list;
+}
+
+// A reader of the numbering counts each paragraph to the number that the host shows.
+TEST(Lists, GiveEachParagraphTheNumberThatTheHostShows)
+{
+    const uint16_t ordinary = List::Continue | List::OwnNumberOnly;
+    const std::tuple<std::vector<List>, std::string, std::string, std::string> cases[] = {
+        // 1, 1.a, 1.a.I, 1.a.II, 1.b, 1.b.III: the third level restarts only after the first
+        {{Counted(1, 1), Counted(2, 1), Counted(3, 1), Counted(3, 1), Counted(2, 1), Counted(3, 3)},
+         "1 1 1 1 1 1",
+         "1 1 1 1 1 1 1 1 1",
+         "1"},
+        // 1, 1.1.1, 2, 2.1.3: a list of its own, under the numbers reached
+        {{Counted(1, 1), Counted(3, 1), Counted(1, 1), Counted(3, 3)}, "1 1 1 2", "2 1 3 1 1 1 1 1 1", ""},
+        // 1., 2., 2.2: outline numbering shows the number that ordinary numbering reached
+        {{Counted(1, 1, ordinary), Counted(1, 1, ordinary), Counted(2, 2)}, "1 1 2", "2 2 1 1 1 1 1 1 1", ""},
+    };
+    for (const auto& [lists, instances, starts, restart] : cases) {
+        const ExportedPackage package = ExportLists(lists);
+        const std::vector<std::string> definitions = Elements(package.Numbering(), "w:abstractNum");
+        EXPECT_EQ(Values(package.Body(), "w:numId"), instances);
+        EXPECT_EQ(Values(definitions.back(), "w:start"), starts) << instances;
+        EXPECT_EQ(Values(package.Numbering(), "w:lvlRestart"), restart) << instances;
+    }
+}
+
 TEST(Lists, RestartedBelowTheTopGoOnUnderTheNumberReached)
 {
     const List top = Number(1, List::ShowHigherLevels);

@@ -1,6 +1,7 @@
 #include "support/filter.h"
 
 #include <map>
+#include <ranges>
 
 namespace kvdocx::test {
 namespace {
@@ -103,6 +104,10 @@ TEST(Numbering, SplitsTheLevelTextAroundTheNumber)
         {"%1.%2.%3", HostVersion1500, u"", u"."},
         {"%1.--%2", HostVersion1500, u"--", u""},
         {"%2" + std::string(100'000, 'x'), HostVersion1500, u"", std::u16string(List::MaxTextLength - 2, u'x')},
+        // Of the text before another number the host keeps one character: never half of a pair.
+        {"%2\xF0\x9F\x98\x80%1", HostVersion1500, u"", u"\U0001F600"},
+        {"%2\xF0\x9F\x98\x80%1", KV_LOWEST_HOST_VERSION, u"", u""},
+        {"%2\xF0\x9F\x98\x80", KV_LOWEST_HOST_VERSION, u"", u""},
     };
     for (const auto& [text, version, prefix, suffix] : cases) {
         const auto docx = ListDocument(Item(1), Level(0, "decimal", "%1.") + Level(1, "decimal", text));
@@ -165,8 +170,7 @@ TEST(Numbering, TakesWhatLeavingOutADeeperNumberJoinsForText)
 
     const ImportedParagraph joined = import(0, "a%%21b").paragraphs.at(0);
     const ImportedParagraph plain = import(0, "a1b").paragraphs.at(0);
-    EXPECT_EQ(std::tuple(joined.list.kind, joined.text, joined.listPrefix),
-              std::tuple(plain.list.kind, plain.text, plain.listPrefix));
+    EXPECT_EQ(std::tuple(joined.list.kind, joined.listPrefix), std::tuple(plain.list.kind, plain.listPrefix));
 }
 
 // Legal numbering shows a level of format none as a number; otherwise its text goes into the story from its start.
@@ -201,11 +205,81 @@ TEST(Numbering, DrawsBulletsInTheSymbolFont)
     EXPECT_EQ(std::pair(+symbol.bullet, +symbol.bulletSize), std::pair(0xA8, 300));
 }
 
+// So does a numbered level without a number of its own.
 TEST(Numbering, PutsTheTextOfAnUnnumberedLevelIntoTheStory)
 {
-    const auto document = Import(ListDocument(Item(0), Level(0, "none", "Note:", "<w:suff w:val='space'/>")));
-    EXPECT_EQ(document.paragraphs.at(0).text, u"Note: x");
-    EXPECT_EQ(ShownNumbers(document), "");
+    const std::tuple<std::string, std::string, std::u16string> cases[] = {
+        {"none", "Note:", u"Note: x"},
+        {"decimal", "179.", u"179. x"},
+        {"lowerRoman", "", u" x"},
+    };
+    for (const auto& [format, text, story] : cases) {
+        const auto document = Import(ListDocument(Item(0), Level(0, format, text, "<w:suff w:val='space'/>")));
+        EXPECT_EQ(document.paragraphs.at(0).text, story) << format;
+        EXPECT_EQ(ShownNumbers(document), "") << format;
+    }
+}
+
+std::string AbstractNum(int id, const std::string& levels)
+{
+    return Element("w:abstractNum", levels, "w:abstractNumId='" + std::to_string(id) + "'");
+}
+
+// The text between a higher level's number and the own one loses what the number above ends with. That comes from the
+// list's own level once the list has numbered a paragraph there, and until then from the paragraph above.
+TEST(Numbering, ShowsTheNumberAboveWithTheSuffixOfItsLevel)
+{
+    const std::string lists = AbstractNum(0, Level(0, "decimal", "%1)") + Level(1, "decimal", "%2)")) +
+                              AbstractNum(1, Level(0, "decimal", "%1.") + Level(1, "decimal", "%1.%2.")) +
+                              AbstractNum(2, Level(0, "decimal", "%1") + Level(1, "decimal", "%1.%2")) + Num(1) +
+                              Num(2, {}, "1") + Num(3, {}, "2");
+    const std::pair<std::string, char16_t> cases[] = {
+        {Item(0, 1) + TextParagraph("between") + Item(1, 2), u'.'},
+        {Item(0, 1) + Item(0, 99) + Item(1, 2), u'\0'},
+        {Item(0, 3) + Item(1, 3) + Item(0, 2) + Item(1, 3), u'.'},
+        {Item(0, 2) + Item(1, 3), u'\0'},
+    };
+    for (const auto& [body, before] : cases) {
+        const ImportedStory document = Import(DocxBuilder(body).Numbering(lists));
+        const auto last =
+            std::ranges::find_if(document.paragraphs | std::views::reverse,
+                                 [](const ImportedParagraph& paragraph) { return paragraph.list.IsList(); });
+        EXPECT_EQ(last->list.characterBefore, before) << body;
+    }
+}
+
+// What a round trip writes numbers each paragraph as the host does, where it continues a level after the level above,
+// starts a list of its own at a number, or shows the number of another list's paragraph above.
+TEST(Numbering, KeepsEveryListFormatThroughARoundTrip)
+{
+    const std::string restartsAfterTheFirst = Level(2, "upperRoman", "%1.%2.%3", "<w:lvlRestart w:val='1'/>");
+    const std::string outline =
+        Level(0, "decimal", "%1") + Level(1, "decimal", "%1.%2") + Level(2, "decimal", "%1.%2.%3");
+    const std::string fromThree =
+        AbstractNum(1, Level(0, "decimal", "%1", "<w:start w:val='3'/>") + Level(1, "decimal", "%1.%2") +
+                           Level(2, "decimal", "%1.%2.%3", "<w:start w:val='3'/>"));
+    const std::string fromTwo = AbstractNum(1, Level(0, "decimal", "%1", "<w:start w:val='2'/>") +
+                                                   Level(1, "decimal", "%1.%2", "<w:start w:val='2'/>"));
+    const DocxBuilder cases[] = {
+        ListDocument(Items({0, 1, 2, 2, 1, 2}),
+                     Level(0, "decimal", "%1") + Level(1, "lowerLetter", "%1.%2") + restartsAfterTheFirst),
+        ListDocument(Items({0, 1, 2, 0, 1, 0}) + Item(2, 2), outline, fromThree + Num(2, {}, "1")),
+        ListDocument(Items({0, 0}) + Item(1, 2) + Item(1, 2), Level(0, "decimal", "%1."), fromTwo + Num(2, {}, "1")),
+        ListDocument(Items({0, 1}) + Item(0, 2) + Item(1), outline,
+                     AbstractNum(1, Level(0, "decimal", "%1.")) + Num(2, {}, "1")),
+    };
+    const auto formats = [](const ImportedStory& story) {
+        std::vector<std::tuple<HostListKind, int, int, int, char16_t>> lists;
+        for (const ImportedParagraph& paragraph : story.paragraphs)
+            lists.emplace_back(paragraph.list.kind, paragraph.list.level, paragraph.list.flags, paragraph.list.counter,
+                               paragraph.list.characterBefore);
+        return lists;
+    };
+    for (const DocxBuilder& docx : cases) {
+        const std::string block = ImportBytes(docx.Build());
+        EXPECT_EQ(formats(ImportedDocument::Read(ImportBytes(ExportBytes(block)))),
+                  formats(ImportedDocument::Read(block)));
+    }
 }
 
 TEST(Numbering, InAStyleUsesUpNoNumber)

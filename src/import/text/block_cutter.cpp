@@ -92,17 +92,18 @@ Dropping BookmarksToDrop(const TextModel& model, TextSpan span)
     return dropping;
 }
 
-// A header or footer is one block, so its bookmarks make room for all of it where they can. Otherwise each row, and
-// each paragraph of a header or footer, makes room for itself.
+// Each row, and each paragraph of a header or footer, that alone has too many runs makes room for itself. A header or
+// footer is one block, so where one of its own does, its bookmarks make room for all of it if they can, and what
+// follows that paragraph or row stays too.
 std::vector<uint32_t> FindBookmarksToDrop(const TextModel& model, StoryMode mode)
 {
-    if (mode == StoryMode::HeaderFooter && model.Length() <= HostTextBlock::MaxLength + 1) {
-        if (Dropping whole = BookmarksToDrop(model, {1, UINT32_MAX}); whole.fits)
-            return std::move(whole.bookmarks);
-    }
     std::vector<uint32_t> bookmarks;
     for (const TextSpan piece : WholePieces(model, mode))
         std::ranges::copy(BookmarksToDrop(model, piece).bookmarks, std::back_inserter(bookmarks));
+    if (mode == StoryMode::HeaderFooter && !bookmarks.empty() && model.Length() <= HostTextBlock::MaxLength + 1) {
+        if (Dropping whole = BookmarksToDrop(model, {1, UINT32_MAX}); whole.fits)
+            return std::move(whole.bookmarks);
+    }
     return bookmarks;
 }
 

@@ -57,33 +57,54 @@ std::vector<TextSpan> WholePieces(const TextModel& model, StoryMode mode)
     return pieces;
 }
 
-// As few as it takes for the piece to fit a block, the last first. Dropping a bookmark between two runs alike saves
-// two runs, since they merge, and any other saves one. Empty runs never stand side by side, so a bookmark's
-// neighbours carry text and stay what they are when other bookmarks go.
-std::vector<uint32_t> BookmarksToDrop(const TextModel& model, TextSpan piece)
+struct Dropping {
+    std::vector<uint32_t> bookmarks;
+    bool fits = true;  // once they are gone
+};
+
+// As few as it takes for the runs over the span to fit a block, the last first, or all there are when that is not
+// enough. Dropping a bookmark between two runs alike saves two runs, since they merge, and any other saves one. Empty
+// runs never stand side by side, so a bookmark's neighbours carry text and stay what they are when other bookmarks go.
+Dropping BookmarksToDrop(const TextModel& model, TextSpan span)
 {
-    const std::span<const CharacterRun> runs = RunsOver(model.runs, piece);
+    const std::span<const CharacterRun> runs = RunsOver(model.runs, span);
     if (runs.size() <= MaxRuns)
         return {};
     const auto isBookmark = [&](const CharacterRun& run) {
         return run.length == 0 && run.attributes.marker != 0 &&
                model.markerEntries[run.attributes.marker].header.kind == HostMarkerKind::Bookmark;
     };
-    // Merging with a neighbour outside the piece saves the piece nothing more.
+    // Merging with a neighbour outside the span saves the span nothing more.
     const auto merges = [&](size_t i) {
         return i > 0 && i + 1 < runs.size() && runs[i - 1].attributes == runs[i + 1].attributes;
     };
-    std::vector<uint32_t> dropped;
+    Dropping dropping;
     size_t excess = runs.size() - MaxRuns;
     for (const bool merging : {true, false}) {
         for (size_t i = runs.size(); i-- > 0 && excess > 0;) {
             if (isBookmark(runs[i]) && merges(i) == merging) {
-                dropped.push_back(runs[i].attributes.marker);
+                dropping.bookmarks.push_back(runs[i].attributes.marker);
                 excess -= std::min(excess, merging ? size_t{2} : size_t{1});
             }
         }
     }
-    return dropped;
+    dropping.fits = excess == 0;
+    return dropping;
+}
+
+// Each row, and each paragraph of a header or footer, that alone has too many runs makes room for itself. A header or
+// footer is one block, so where one of its own does, its bookmarks make room for all of it if they can, and what
+// follows that paragraph or row stays too.
+std::vector<uint32_t> FindBookmarksToDrop(const TextModel& model, StoryMode mode)
+{
+    std::vector<uint32_t> bookmarks;
+    for (const TextSpan piece : WholePieces(model, mode))
+        std::ranges::copy(BookmarksToDrop(model, piece).bookmarks, std::back_inserter(bookmarks));
+    if (mode == StoryMode::HeaderFooter && !bookmarks.empty() && model.Length() <= HostTextBlock::MaxLength + 1) {
+        if (Dropping whole = BookmarksToDrop(model, {1, UINT32_MAX}); whole.fits)
+            return std::move(whole.bookmarks);
+    }
+    return bookmarks;
 }
 
 struct Candidate {
@@ -226,15 +247,11 @@ std::vector<BlockSpan> CutStory(const TextModel& model)
 
 void DropBookmarksToFit(TextModel& model, StoryMode mode)
 {
-    bool dropped = false;
-    for (const TextSpan piece : WholePieces(model, mode)) {
-        for (const uint32_t marker : BookmarksToDrop(model, piece)) {
-            model.markerEntries.Remove(marker);
-            dropped = true;
-        }
-    }
+    const std::vector<uint32_t> bookmarks = FindBookmarksToDrop(model, mode);
+    for (const uint32_t marker : bookmarks)
+        model.markerEntries.Remove(marker);
     // Their runs go, and the runs on each side of them merge.
-    if (dropped)
+    if (!bookmarks.empty())
         model.RemoveEmptyRuns();
 }
 

@@ -40,6 +40,15 @@ std::string BookmarkedPattern(int count, std::string_view pattern)
     return xml;
 }
 
+// Each an empty link before a letter: two runs for each character, and no bookmark among them.
+std::string EmptyLinks(int count)
+{
+    std::string xml;
+    for (int i = 0; i < count; ++i)
+        xml += "<w:hyperlink w:anchor='a'/>" + TextRun("x");
+    return xml;
+}
+
 std::string Table(const std::string& cell)
 {
     return Element("w:tbl", Element("w:tr", Element("w:tc", cell)));
@@ -89,15 +98,12 @@ TEST(LongStory, ComesBackWithoutAParagraphAtTheSeam)
 // With too many characters, or too many runs that no bookmark makes.
 TEST(LongStory, ARowThatFitsNoBlockFailsTheImport)
 {
-    std::string emptyLinks;
-    for (int i = 0; i < 32'768; ++i)
-        emptyLinks += "<w:hyperlink w:anchor='a'/>" + TextRun("x");
-    for (const std::string& cell : {TextParagraph(Letters(65'534)), Paragraph(emptyLinks)})
+    for (const std::string& cell : {TextParagraph(Letters(65'534)), Paragraph(EmptyLinks(32'768))})
         EXPECT_EQ(TryImport(DocxBuilder(Table(cell)).Build()).code, 9);
 }
 
 // The runs merge back where the bookmarks were, so every character stays.
-TEST(LongStory, ARowOrAHeaderParagraphWithMoreRunsThanABlockLosesItsLastBookmarks)
+TEST(LongStory, ARowOrAHeaderWithMoreRunsThanABlockLosesItsLastBookmarks)
 {
     using Importer = std::function<ImportedStory(const std::string&)>;
     const Importer inBody = [](const std::string& content) { return ImportBody(content); };
@@ -118,6 +124,8 @@ TEST(LongStory, ARowOrAHeaderParagraphWithMoreRunsThanABlockLosesItsLastBookmark
         {"body", inBody, Table(bookmarked) + TextParagraph("after"), 32'767, u"b32766"},
         {"text box", inTextBox, Table(bookmarked), 32'767, u"b32766"},
         {"header", inHeader, bookmarked + TextParagraph("after"), 32'767, u"b32766"},
+        // The run of what follows counts too.
+        {"header going on", inHeader, bookmarked + Paragraph(TextRun("after", "<w:b/>")), 32'766, u"b32765"},
         // Those between letters alike save more and go first.
         {"letters alike in pairs", inBody, Table(alike), 32'767, u"b33999"},
         // Each that goes saves only its own run.
@@ -165,6 +173,9 @@ TEST(LongStory, AHeaderKeepsTheWholeParagraphsAndRowsThatFitOneBlock)
         {Paragraphs(1) + TextParagraph(Letters(70'000)) + Table(Paragraphs(1)), 100},
         {BookmarkedParagraphs(340), 33'000},
         {Paragraph(BookmarkedLetters(32'767)) + Paragraph(TextRun("after", "<w:b/>")), 32'768},
+        {Paragraph(BookmarkedLetters(33'000)) + Paragraph(TextRun("second", "<w:b/>")), 33'007},
+        {Table(Paragraph(BookmarkedLetters(33'000))) + Table(Paragraph(TextRun("second", "<w:b/>"))), 33'008},
+        {Paragraph(BookmarkedLetters(100)) + Paragraph(EmptyLinks(32'768)), 101},
     };
     for (const auto& [content, length] : cases) {
         const auto docx = DocxBuilder(HeaderSection).Header("h", content);

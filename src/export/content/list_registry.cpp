@@ -142,7 +142,9 @@ uint32_t ListRegistry::GiveItsNumber(uint32_t instance, const ExportListLevel& l
 bool ListRegistry::GoOnAfterTheLevelAbove(ListDefinition& definition, const ExportListLevel& level, int32_t number)
 {
     const int32_t mark = definition.reading.RestartMark(level.look.level);
-    if (mark < 1 || mark > static_cast<int32_t>(LevelCount))
+    // With the restart level that it has, the count has just failed, and counting again would only cost time.
+    if (mark < 1 || mark > static_cast<int32_t>(LevelCount) ||
+        definition.levels[level.look.level].RestartLevel() == mark - 1)
         return false;
     DefinitionLevels levels = definition.levels;
     levels[level.look.level].restartLevel = mark - 1;

@@ -241,9 +241,9 @@ TEST(Numbering, ShowsTheNumberAboveWithTheSuffixOfItsLevel)
     };
     for (const auto& [body, before] : cases) {
         const ImportedStory document = Import(DocxBuilder(body).Numbering(lists));
-        const auto last =
-            std::ranges::find_if(document.paragraphs | std::views::reverse,
-                                 [](const ImportedParagraph& paragraph) { return paragraph.list.IsList(); });
+        const auto last = std::find_if(document.paragraphs.rbegin(), document.paragraphs.rend(),
+                                       [](const ImportedParagraph& paragraph) { return paragraph.list.IsList(); });
+        ASSERT_NE(last, document.paragraphs.rend()) << body;
         EXPECT_EQ(last->list.characterBefore, before) << body;
     }
 }

@@ -141,18 +141,30 @@ void Numbering::SetBulletCharacter(ParagraphListFormat& list, char16_t character
 
 // The number above is shown with its own suffix. Once the list has numbered a paragraph at the level above, that is
 // the suffix of the list's own level, as a document written from the block has it; before, it is the suffix of the
-// paragraph above, whichever list that came from.
+// paragraph above, whichever list that came from, unless the text goes on after the own level's suffix: a document
+// written from the block puts that suffix before the prefix, which stays what it was.
+//   above "%1)" of another list, own levels "%1." and "%1.%2."   ->  prefix "."
+//                                written as "%1." and "%1..%2."  ->  prefix "."
 NumberAffix Numbering::PrefixAfterHigherLevel(const ListItem& item, int32_t abstractId, int32_t level)
 {
     if (!item.level->showsHigherLevels)
         return item.level->prefix;
     const NumberedLevel& above = lastNumbered_[level - 1];
     const bool fromOtherList = above.record && above.abstractId != abstractId && !item.higherLevelNumbered;
-    const ListLevelRecord* higher = fromOtherList ? above.record : item.higherLevel;
-    const NumberAffix suffix = higher ? higher->suffix : NumberAffix();
-    const std::u16string_view shown =
-        suffix.string != 0 ? lists_.strings[suffix.string] : std::u16string_view(&suffix.character, 1);
-    return NumberAffix::Before(WithoutOverlap(item.level->TextBeforeOwnNumber(), shown), lists_.strings);
+    const std::u16string_view text = item.level->TextBeforeOwnNumber();
+    std::u16string_view prefix = WithoutOverlap(text, SuffixText(item.higherLevel));
+    const bool goesOnAfterOwnSuffix = !prefix.empty() && prefix.size() < text.size();
+    if (fromOtherList && !goesOnAfterOwnSuffix)
+        prefix = WithoutOverlap(text, SuffixText(above.record));
+    return NumberAffix::Before(prefix, lists_.strings);
+}
+
+std::u16string_view Numbering::SuffixText(const ListLevelRecord* level) const
+{
+    if (!level)
+        return {};
+    const NumberAffix& suffix = level->suffix;
+    return suffix.string != 0 ? lists_.strings[suffix.string] : std::u16string_view(&suffix.character, 1);
 }
 
 void Numbering::InsertLevelText(const ListLevelRecord& level)

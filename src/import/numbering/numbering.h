@@ -40,6 +40,7 @@ private:
                                         const RunProperties& paragraphRun, ToggleMode mode) const;
     void SetBulletCharacter(ParagraphListFormat& list, char16_t character, const RunProperties& run) const;
     NumberAffix PrefixAfterHigherLevel(const ListItem& item, int32_t abstractId, int32_t level);
+    std::u16string_view SuffixText(const ListLevelRecord* level) const;
     void InsertLevelText(const ListLevelRecord& level);
     void SetParagraphList(const ParagraphListFormat& list);
     void ContinueHostRun(ParagraphListFormat& list, int32_t abstractId);

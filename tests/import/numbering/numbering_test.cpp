@@ -225,14 +225,16 @@ std::string AbstractNum(int id, const std::string& levels)
     return Element("w:abstractNum", levels, "w:abstractNumId='" + std::to_string(id) + "'");
 }
 
+// Numbers that end in ")", "." and nothing, the second level of the last two showing the first.
+const std::string ListsOfThreeSuffixes = AbstractNum(0, Level(0, "decimal", "%1)") + Level(1, "decimal", "%2)")) +
+                                         AbstractNum(1, Level(0, "decimal", "%1.") + Level(1, "decimal", "%1.%2.")) +
+                                         AbstractNum(2, Level(0, "decimal", "%1") + Level(1, "decimal", "%1.%2")) +
+                                         Num(1) + Num(2, {}, "1") + Num(3, {}, "2");
+
 // The text between a higher level's number and the own one loses what the number above ends with. That comes from the
 // list's own level once the list has numbered a paragraph there, and until then from the paragraph above.
 TEST(Numbering, ShowsTheNumberAboveWithTheSuffixOfItsLevel)
 {
-    const std::string lists = AbstractNum(0, Level(0, "decimal", "%1)") + Level(1, "decimal", "%2)")) +
-                              AbstractNum(1, Level(0, "decimal", "%1.") + Level(1, "decimal", "%1.%2.")) +
-                              AbstractNum(2, Level(0, "decimal", "%1") + Level(1, "decimal", "%1.%2")) + Num(1) +
-                              Num(2, {}, "1") + Num(3, {}, "2");
     const std::pair<std::string, char16_t> cases[] = {
         {Item(0, 1) + TextParagraph("between") + Item(1, 2), u'.'},
         {Item(0, 1) + Item(0, 99) + Item(1, 2), u'\0'},
@@ -240,7 +242,7 @@ TEST(Numbering, ShowsTheNumberAboveWithTheSuffixOfItsLevel)
         {Item(0, 2) + Item(1, 3), u'\0'},
     };
     for (const auto& [body, before] : cases) {
-        const ImportedStory document = Import(DocxBuilder(body).Numbering(lists));
+        const ImportedStory document = Import(DocxBuilder(body).Numbering(ListsOfThreeSuffixes));
         const auto last = std::find_if(document.paragraphs.rbegin(), document.paragraphs.rend(),
                                        [](const ImportedParagraph& paragraph) { return paragraph.list.IsList(); });
         ASSERT_NE(last, document.paragraphs.rend()) << body;
@@ -249,7 +251,8 @@ TEST(Numbering, ShowsTheNumberAboveWithTheSuffixOfItsLevel)
 }
 
 // What a round trip writes numbers each paragraph as the host does, where it continues a level after the level above,
-// starts a list of its own at a number, or shows the number of another list's paragraph above.
+// starts a list of its own at a number, or shows the number of another list's paragraph above. A paragraph that names
+// no list is written without one, so that what follows it settles only after the first trip.
 TEST(Numbering, KeepsEveryListFormatThroughARoundTrip)
 {
     const std::string restartsAfterTheFirst = Level(2, "upperRoman", "%1.%2.%3", "<w:lvlRestart w:val='1'/>");
@@ -260,25 +263,31 @@ TEST(Numbering, KeepsEveryListFormatThroughARoundTrip)
                            Level(2, "decimal", "%1.%2.%3", "<w:start w:val='3'/>"));
     const std::string fromTwo = AbstractNum(1, Level(0, "decimal", "%1", "<w:start w:val='2'/>") +
                                                    Level(1, "decimal", "%1.%2", "<w:start w:val='2'/>"));
-    const DocxBuilder cases[] = {
-        ListDocument(Items({0, 1, 2, 2, 1, 2}),
-                     Level(0, "decimal", "%1") + Level(1, "lowerLetter", "%1.%2") + restartsAfterTheFirst),
-        ListDocument(Items({0, 1, 2, 0, 1, 0}) + Item(2, 2), outline, fromThree + Num(2, {}, "1")),
-        ListDocument(Items({0, 0}) + Item(1, 2) + Item(1, 2), Level(0, "decimal", "%1."), fromTwo + Num(2, {}, "1")),
-        ListDocument(Items({0, 1}) + Item(0, 2) + Item(1), outline,
-                     AbstractNum(1, Level(0, "decimal", "%1.")) + Num(2, {}, "1")),
+    const std::pair<DocxBuilder, int> cases[] = {
+        {ListDocument(Items({0, 1, 2, 2, 1, 2}),
+                      Level(0, "decimal", "%1") + Level(1, "lowerLetter", "%1.%2") + restartsAfterTheFirst),
+         0},
+        {ListDocument(Items({0, 1, 2, 0, 1, 0}) + Item(2, 2), outline, fromThree + Num(2, {}, "1")), 0},
+        {ListDocument(Items({0, 0}) + Item(1, 2) + Item(1, 2), Level(0, "decimal", "%1."), fromTwo + Num(2, {}, "1")),
+         0},
+        {ListDocument(Items({0, 1}) + Item(0, 2) + Item(1), outline,
+                      AbstractNum(1, Level(0, "decimal", "%1.")) + Num(2, {}, "1")),
+         0},
+        {DocxBuilder(Item(0, 1) + TextParagraph("between") + Item(1, 2)).Numbering(ListsOfThreeSuffixes), 0},
+        {DocxBuilder(Item(0, 1) + Item(0, 99) + Item(1, 2)).Numbering(ListsOfThreeSuffixes), 1},
     };
-    const auto formats = [](const ImportedStory& story) {
-        std::vector<std::tuple<HostListKind, int, int, int, char16_t>> lists;
-        for (const ImportedParagraph& paragraph : story.paragraphs)
+    const auto formats = [](const std::string& block) {
+        std::vector<std::tuple<HostListKind, int, int, int, std::u16string>> lists;
+        for (const ImportedParagraph& paragraph : ImportedDocument::Read(block).paragraphs)
             lists.emplace_back(paragraph.list.kind, paragraph.list.level, paragraph.list.flags, paragraph.list.counter,
-                               paragraph.list.characterBefore);
+                               paragraph.listPrefix);
         return lists;
     };
-    for (const DocxBuilder& docx : cases) {
-        const std::string block = ImportBytes(docx.Build());
-        EXPECT_EQ(formats(ImportedDocument::Read(ImportBytes(ExportBytes(block)))),
-                  formats(ImportedDocument::Read(block)));
+    for (const auto& [docx, tripsToSettle] : cases) {
+        std::string block = ImportBytes(docx.Build());
+        for (int trip = 0; trip < tripsToSettle; ++trip)
+            block = ImportBytes(ExportBytes(block));
+        EXPECT_EQ(formats(ImportBytes(ExportBytes(block))), formats(block)) << tripsToSettle;
     }
 }
 

@@ -16,9 +16,9 @@ struct BlockSpan : TextSpan {
     Ending ending = Ending::AtParagraphEnd;
 };
 
-// A header or footer that holds more runs than its one block can count loses as few of its bookmarks as it takes to
-// fit, and their neighbours merge, so its text stays whole. Where that is not enough, and in other stories, each table
-// row, or paragraph of a header or footer, that alone holds more loses as few as it takes for itself to fit.
+// Each table row, or paragraph of a header or footer, that alone holds more runs than a block can count loses as few
+// of its bookmarks as it takes for itself to fit, and their neighbours merge, so its text stays whole. A header or
+// footer with such a piece instead loses as few as it takes for all of it to fit its one block, where that can be.
 void DropBookmarksToFit(TextModel& model, StoryMode mode);
 
 std::vector<BlockSpan> CutStory(const TextModel& model);

@@ -197,8 +197,11 @@ private:
     BlockSpan CutAtParagraph(uint32_t candidate) const
     {
         const auto paragraphs = InSpan(model_.paragraphs, {done_ + 1, candidate}, &ParagraphRange::last);
+        // A cut inside a paragraph keeps LongBlock characters and adds a mark after them, so a paragraph of as many
+        // keeps its own. Cut before it, that mark alone would begin the next block as an empty paragraph, and the
+        // first block, read back, would be cut the same way again on every round trip.
         if (const uint32_t end = paragraphs.front().last; LengthTo(end) > UsualBlock)
-            return LengthTo(end) <= LongBlock ? UpTo(end) : CutInsideParagraph();
+            return LengthTo(end - 1) <= LongBlock ? UpTo(end) : CutInsideParagraph();
 
         uint32_t previous = 0;
         std::optional<uint32_t> best;

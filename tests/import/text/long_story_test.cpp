@@ -95,6 +95,23 @@ TEST(LongStory, ComesBackWithoutAParagraphAtTheSeam)
     EXPECT_THAT(BlockLengths(ImportedDocument::Read(ImportBytes(once))), ElementsAre(20'000, 25'000));
 }
 
+// A round trip writes the text of each block of a cut paragraph as a paragraph of its own, which the next import
+// must keep whole.
+TEST(LongStory, AParagraphCutInsideItsTextComesBackAsTheFirstImportCutIt)
+{
+    const std::tuple<const char*, std::string, std::vector<size_t>> cases[] = {
+        {"as long as a cut keeps", TextParagraph(Letters(60'000)) + TextParagraph(Letters(5'000)), {60'001, 5'001}},
+        {"longer", TextParagraph(Letters(65'000)), {60'001, 5'001}},
+        {"twice as long", TextParagraph(Letters(120'000)), {60'001, 60'001}},
+    };
+    for (const auto& [name, body, lengths] : cases) {
+        const auto blocks = ImportsOfRoundTrips(DocxBuilder(body));
+        for (const std::string& block : blocks)
+            EXPECT_EQ(BlockLengths(ImportedDocument::Read(block)), lengths) << name;
+        EXPECT_TRUE(blocks[1] == blocks[0] && blocks[2] == blocks[1]) << name;
+    }
+}
+
 // With too many characters, or too many runs that no bookmark makes.
 TEST(LongStory, ARowThatFitsNoBlockFailsTheImport)
 {

@@ -83,6 +83,36 @@ char16_t* DecodeUtf8(std::string_view input, char16_t* output)
     return output;
 }
 
+std::optional<char32_t> TakeMultiByteCharacter(ByteView& bytes)
+{
+    constexpr int LongestSequence = 4;
+    constexpr char32_t Smallest[LongestSequence + 1] = {0, 0, FirstOfTwoBytes, FirstOfThreeBytes, FirstSupplementary};
+    constexpr char32_t LastCharacter = 0x10FFFF;
+    const int length = bytes.empty() ? 0 : std::countl_one(bytes.front());
+    if (length < 2 || length > LongestSequence || bytes.size() < static_cast<size_t>(length))
+        return std::nullopt;
+    char32_t character = bytes.front() & (LeadPayload >> length);
+    for (const uint8_t continuation : bytes.subspan(1, length - 1)) {
+        if (std::countl_one(continuation) != 1)
+            return std::nullopt;
+        character = character << ContinuationBits | (continuation & ContinuationPayload);
+    }
+    const bool surrogate = character >= FirstHighSurrogate && character <= LastLowSurrogate;
+    if (character < Smallest[length] || character > LastCharacter || surrogate)
+        return std::nullopt;
+    bytes = bytes.subspan(length);
+    return character;
+}
+
+void AppendUtf16(std::u16string& output, char32_t character)
+{
+    if (character >= FirstSupplementary) {
+        output += static_cast<char16_t>(FirstHighSurrogate | (character - FirstSupplementary) >> SurrogateBits);
+        character = FirstLowSurrogate | (character & SurrogatePayload);
+    }
+    output += static_cast<char16_t>(character);
+}
+
 char16_t Cp1252Character(uint8_t byte)
 {
     const size_t index = size_t{byte} - Cp1252TableStart;

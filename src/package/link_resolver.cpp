@@ -19,18 +19,28 @@ UriParts Merge(const UriParts& base, UriParts target)
     return target;
 }
 
+// "." and ".." name the folder and the one above it, and so does any name of dots and spaces, since Windows drops those
+// at the end of a path; "%2E%2E" too, which a reader of a URI decodes.
+bool NamesAFile(std::u16string_view name)
+{
+    return PercentDecode(name).find_first_not_of(u". ") != std::u16string::npos;
+}
+
 // The folder takes the directory's form, but the file name is decoded as the target's kind asks: so a file URI's
 // "a%20b.doc" becomes "a b.doc" in any folder that is a path, and a drive path's "100%25.doc" stays so even in a file
-// URI's. Under a directory that stays a URI the name stays encoded, since "%23" decoded would start a fragment.
+// URI's. Under a directory that stays a URI the name stays encoded, since "%23" decoded would start a fragment; there
+// "..%2F" is a name and no step up (RFC 3986). Only what follows the last separator, decoded or not, goes into the
+// folder, so "..%2F..%2Fa.doc" is "a.doc" and a link cannot lead out of it.
 std::u16string Redirect(UriParts directory, const UriParts& target)
 {
-    const std::u16string fileName = target.path.substr(target.path.rfind(u'/') + 1);
-    if (fileName.empty())
+    const bool decodes = target.IsFileUriOfPath() && directory.HostFormIsPath();
+    const std::u16string path = decodes ? PercentDecode(target.path) : target.path;
+    const std::u16string fileName = path.substr(path.find_last_of(u"/\\") + 1);
+    if (!NamesAFile(fileName))
         return directory.HostForm();
     directory.rooted = true;
-    std::u16string name = fileName + target.query + target.fragment;
-    if (target.IsFileUriOfPath() && directory.HostFormIsPath())
-        name = PercentDecode(name);
+    const std::u16string tail = target.query + target.fragment;
+    std::u16string name = fileName + (decodes ? PercentDecode(tail) : tail);
     if (directory.HostFormIsPath())
         ReplaceChar(name, u'/', u'\\');
     return directory.HostForm() + name;

@@ -1,5 +1,6 @@
 #include "package/uri.h"
 
+#include "foundation/encodings.h"
 #include "foundation/numbers.h"
 #include "foundation/text.h"
 
@@ -94,6 +95,21 @@ bool SplitMainPart(std::u16string_view text, UriParts& parts)
     return true;
 }
 
+// The bytes of a run of escapes such as "%C3%A9". A NUL would cut the text short for the host, so %00 ends the run and
+// stays as it is.
+std::vector<uint8_t> TakeEscapes(std::u16string_view& text)
+{
+    std::vector<uint8_t> bytes;
+    while (text.starts_with(u'%')) {
+        const uint32_t byte = ParseHexDigits(text.substr(1), EscapeDigits).value_or(0);
+        if (byte == 0)
+            break;
+        bytes.push_back(static_cast<uint8_t>(byte));
+        text.remove_prefix(1 + EscapeDigits);
+    }
+    return bytes;
+}
+
 }  // namespace
 
 bool UriParts::IsFileUriOfPath() const
@@ -163,14 +179,25 @@ std::u16string NormalizePartName(std::u16string_view name)
     return result;
 }
 
+// URIs escape the bytes of UTF-8 (RFC 3986); as RFC 3987 turns a URI into characters, a byte that is no part of a
+// well-formed sequence stays what it always was here, the code unit of its value, so "caf%E9" is still "café".
 std::u16string PercentDecode(std::u16string_view text)
 {
     std::u16string result;
-    for (size_t i = 0; i < text.size(); ++i) {
-        // A NUL would cut the text short for the host, so %00 stays.
-        const uint32_t code = text[i] == u'%' ? ParseHexDigits(text.substr(i + 1), EscapeDigits).value_or(0) : 0;
-        result += code != 0 ? static_cast<char16_t>(code) : text[i];
-        i += code != 0 ? EscapeDigits : 0;
+    while (!text.empty()) {
+        const std::vector<uint8_t> escaped = TakeEscapes(text);
+        if (escaped.empty()) {
+            result += text.front();
+            text.remove_prefix(1);
+        }
+        for (ByteView bytes(escaped); !bytes.empty();) {
+            if (const auto character = TakeMultiByteCharacter(bytes)) {
+                AppendUtf16(result, *character);
+            } else {
+                result += static_cast<char16_t>(bytes.front());
+                bytes = bytes.subspan(1);
+            }
+        }
     }
     return result;
 }

@@ -41,7 +41,8 @@ std::optional<UriParts> SplitPathOrUri(std::u16string_view text, UriUse use);
 size_t SchemeLength(std::u16string_view text);
 // Resolves the segments "." and "..".
 std::u16string NormalizePartName(std::u16string_view name);
-// Each escape gives one code unit; bytes are not combined as UTF-8.
+// Escapes that form a well-formed UTF-8 character give that character; every other escape gives one code unit, and
+// %00 stays as it is.
 std::u16string PercentDecode(std::u16string_view text);
 
 }  // namespace kvdocx

@@ -21,6 +21,26 @@ TEST(PartNames, LoseTheirDotSegments)
         EXPECT_EQ(NormalizePartName(name), normal);
 }
 
+// Escapes of well-formed UTF-8 give its characters; any other byte, such as those of an overlong form, of a surrogate
+// or of a value beyond U+10FFFF, gives the code unit of its value.
+TEST(PercentEscapes, GiveTheCharactersOfWellFormedUtf8)
+{
+    const std::pair<Text, Text> cases[] = {
+        {u"r%C3%A9sum%c3%a9%20%E2%82%AC", u"r\u00E9sum\u00E9 \u20AC"},
+        {u"%F0%9F%98%80%F4%8F%BF%BF", u"\U0001F600\U0010FFFF"},
+        {u"caf%E9", u"caf\u00E9"},
+        {u"%E9%C3%A9%41", u"\u00E9\u00E9A"},
+        {u"%C0%AF%E0%80%AF", u"\u00C0\u00AF\u00E0\u0080\u00AF"},
+        {u"%ED%A0%80", u"\u00ED\u00A0\u0080"},
+        {u"%F4%90%80%80", u"\u00F4\u0090\u0080\u0080"},
+        {u"%E2%82x%AC%C3", u"\u00E2\u0082x\u00AC\u00C3"},
+        {u"%C3%00%A9", u"\u00C3%00\u00A9"},
+        {u"%%41%C3%A%4", u"%A\u00C3%A%4"},
+    };
+    for (const auto& [text, decoded] : cases)
+        EXPECT_EQ(PercentDecode(text), decoded);
+}
+
 TEST(LinkBase, IsTheFirstUsableLocationAsTheHostWritesIt)
 {
     const std::tuple<Text, Text, Text, Text> cases[] = {
@@ -28,6 +48,7 @@ TEST(LinkBase, IsTheFirstUsableLocationAsTheHostWritesIt)
         {u"c:", u"", u"", u"c:\\"},
         {u"file://localhost/C|/a%20b%00", u"", u"", u"C:\\a b%00\\"},
         {u"FILE:/C:/a", u"", u"", u"C:\\a\\"},
+        {u"file:///C:/R%C3%A9s%E9", u"", u"", u"C:\\R\u00E9s\u00E9\\"},
         {u"relative", u"http://h/d?q#f", u"C:\\a.docx", u"http://h/d/"},
         {u"", u"mailto:x", u"\\\\server\\share\\a.docx", u"\\\\server\\share\\"},
         {u"\\\\?\\C:\\", u"", u"", u""},
@@ -49,6 +70,7 @@ TEST(LinkTargets, AreResolvedAgainstTheBaseOrRedirected)
         {u"http://h/d/", u"", u"//other/b", u"http://other/b"},
         {u"", u"", u"pics\\a.png#", u"pics/a.png"},
         {u"", u"", u"file:///\\\\server\\a%20b", u"\\\\server\\a b"},
+        {u"", u"", u"file:///C:/%E2%82%AC%20%F0%9F%98%80", u"C:\\\u20AC \U0001F600"},
         {u"", u"", u"file://server\\share\\a", u"file://server/share/a"},
         {u"", u"D:\\Links", u"C:a\\b.png", u"D:\\Links\\b.png"},
         {u"", u"D:\\Links", u"http://h/", u"D:\\Links\\"},

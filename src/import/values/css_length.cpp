@@ -7,6 +7,7 @@
 #include "hostdata/format_records.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <limits>
 #include <optional>
@@ -158,18 +159,46 @@ double ScaleByPowerOfTen(double value, int64_t exponent)
 int64_t SaturatedInteger(double value)
 {
     constexpr double Limit = 9'223'372'036'854'775'807.0;
-    if (!(value >= 1))  // NaN too, where an infinite number met an infinite power
+    if (!(value >= 1))  // NaN too, where an unknown unit (a scale of 0) met an infinite length
         return 0;
     return value >= Limit ? INT64_MAX : static_cast<int64_t>(value);
 }
 
-int64_t ConvertFloating(const Number& number, Scale scale)
+// x = integer + fraction, scaled by the exponent: the operations that lengths have always gone through, kept so that
+// each one gives the twips it always gave. Nothing when a power of ten or the integer goes beyond the double's range,
+// where they would lose the number: "1" and 400 zeros is infinite, and divided by 10^400 it gives NaN.
+std::optional<double> ValueAsWritten(const Number& number)
 {
     const Fraction fraction = number.fraction.value_or(Fraction{});
-    const double x = ScaleByPowerOfTen(static_cast<double>(number.integer.digits), number.integer.exponent) +
-                     static_cast<double>(fraction.numerator) / PowerOfTen(fraction.places);
-    const double scaled = ScaleByPowerOfTen(x, number.exponent.value_or(0)) * static_cast<double>(scale.numerator) /
-                          static_cast<double>(scale.denominator);
+    const int32_t exponent = number.exponent.value_or(0);
+    const double integer = ScaleByPowerOfTen(static_cast<double>(number.integer.digits), number.integer.exponent);
+    const double divisor = PowerOfTen(fraction.places);
+    const double power = PowerOfTen(std::abs(int64_t{exponent}));
+    if (!std::isfinite(integer) || !std::isfinite(divisor) || !std::isfinite(power))
+        return std::nullopt;
+    const double x = integer + static_cast<double>(fraction.numerator) / divisor;
+    return exponent >= 0 ? x * power : x / power;
+}
+
+// Each part's digits are scaled once, by the exponent together with the count of the digits that the integer left out
+// or of the places of the fraction: "1", 400 zeros and "e-400" is 10^14 x 10^(386 - 400), which is 1.
+double ValueOfCombinedPowers(const Number& number)
+{
+    const int64_t exponent = number.exponent.value_or(0);
+    const Fraction fraction = number.fraction.value_or(Fraction{});
+    // 0 x 10^400 would be NaN.
+    const auto term = [](uint64_t digits, int64_t power) {
+        return digits == 0 ? 0 : ScaleByPowerOfTen(static_cast<double>(digits), power);
+    };
+    return term(number.integer.digits, number.integer.exponent + exponent) +
+           term(fraction.numerator, exponent - fraction.places);
+}
+
+int64_t ConvertFloating(const Number& number, Scale scale)
+{
+    const std::optional<double> asWritten = ValueAsWritten(number);
+    const double x = asWritten ? *asWritten : ValueOfCombinedPowers(number);
+    const double scaled = x * static_cast<double>(scale.numerator) / static_cast<double>(scale.denominator);
     return SaturatedInteger(scaled + (scale.rounds ? 0.5 : 0));
 }
 

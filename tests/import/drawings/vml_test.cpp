@@ -75,6 +75,27 @@ TEST(Vml, LengthsWithAFractionOrAnExponentAreWorkedOutInFloatingPoint)
     }
 }
 
+// Digits beyond the fifteenth and the places of a fraction meet the exponent before any power of ten is taken, where
+// the powers alone would be beyond a double's range. Within it, a length is worked out as it always was, so "1", 214
+// zeros and "e-214" is 0.99999... inches.
+TEST(Vml, LengthsWithManyDigitsKeepTheirValue)
+{
+    const auto zeros = [](size_t count) { return std::string(count, '0'); };
+    const std::pair<std::string, int32_t> cases[] = {
+        {"1" + zeros(400) + "e-400in", 1440},      {"0." + zeros(400) + "1e401in", 1440},
+        {"0." + zeros(309) + "1e308in", 14},       {"2" + zeros(400) + "e-400cm", 1134},
+        {"1" + zeros(400) + "e-300in", INT32_MAX}, {"1e400in", INT32_MAX},
+        {"1" + zeros(300) + "e-300in", 1440},      {"1" + zeros(214) + "e-214in", 1439},
+    };
+    for (const auto& [width, twips] : cases) {
+        const auto objects =
+            ImportPict(Shape(Image + Wrap, "style='width:" + width + ";height:1in'")).positionedObjects;
+        EXPECT_THAT(objects, SizeIs(1)) << width;
+        for (const auto& object : objects)
+            EXPECT_EQ(object.width, twips) << width;
+    }
+}
+
 TEST(Vml, MembersAreScaledThroughEveryEnclosingGroup)
 {
     const std::string inner = Element("v:group", Shape(Image, "style='left:15;top:20;width:5;height:1'"),

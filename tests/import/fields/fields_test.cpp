@@ -179,30 +179,62 @@ TEST(Hyperlinks, CoverAllTheirRunsWhenTheyLeadSomewhere)
     }
 }
 
+// The host's link directory is set through the information block.
+std::u16string RedirectedTarget(const char* target, std::u16string_view directory)
+{
+    return Import(DocxBuilder(Paragraph(Element("w:hyperlink", TextRun("a"), "r:id='link'")))
+                      .ExternalRelationship("link", "hyperlink", target),
+                  {.linkDirectory = std::u16string(directory)})
+        .markers.at(0)
+        .Target();
+}
+
+// A link directory, and the folder that it gives.
+const std::pair<std::u16string, std::u16string> LinkDirectories[] = {{uR"(D:\Links\)", uR"(D:\Links\)"},
+                                                                     {uR"(\\nas\links\)", uR"(\\nas\links\)"},
+                                                                     {u"file:///D:/Links/", uR"(D:\Links\)"}};
+
 // The folder takes the form of the directory, the file name that of the target: a file URI's name is decoded, a
 // drive path's and a web address's are not. Under a directory that stays a URI, nothing is decoded.
 TEST(Hyperlinks, RedirectedIntoTheLinkDirectoryKeepTheirFileNames)
 {
-    const auto redirected = [](const char* target, std::u16string_view directory) {
-        return Import(DocxBuilder(Paragraph(Element("w:hyperlink", TextRun("a"), "r:id='link'")))
-                          .ExternalRelationship("link", "hyperlink", target),
-                      {.linkDirectory = std::u16string(directory)})
-            .markers.at(0)
-            .Target();
-    };
-    const std::pair<std::u16string, std::u16string> directories[] = {{uR"(D:\Links\)", uR"(D:\Links\)"},
-                                                                     {uR"(\\nas\links\)", uR"(\\nas\links\)"},
-                                                                     {u"file:///D:/Links/", uR"(D:\Links\)"}};
     const std::pair<const char*, std::u16string> targets[] = {
         {"file:///C:/x/a%20b.doc", u"a b.doc"},
         {R"(C:\x\100%25.doc)", u"100%25.doc"},
         {"http://h/docs/a%20b.pdf", u"a%20b.pdf"},
     };
-    for (const auto& [directory, folder] : directories) {
+    for (const auto& [directory, folder] : LinkDirectories) {
         for (const auto& [target, name] : targets)
-            EXPECT_EQ(redirected(target, directory), folder + name) << target;
+            EXPECT_EQ(RedirectedTarget(target, directory), folder + name) << target;
     }
-    EXPECT_EQ(redirected("file:///C:/x/a%23b.doc", u"http://srv/links/"), u"http://srv/links/a%23b.doc");
+    EXPECT_EQ(RedirectedTarget("file:///C:/x/a%23b.doc", u"http://srv/links/"), u"http://srv/links/a%23b.doc");
+}
+
+// Only what follows the last separator of the decoded name goes into the folder, and a name of dots is none. Under a
+// directory that stays a URI the name stays encoded, and there "..%2F" names no folder above.
+TEST(Hyperlinks, RedirectedIntoTheLinkDirectoryStayInIt)
+{
+    const std::pair<const char*, std::u16string> targets[] = {
+        {"file:///C:/x/..%2F..%2FWindows%2Fsecret.doc", u"secret.doc"},
+        {"file:///C:/x/..%5C..%5Csecret.doc", u"secret.doc"},
+        {"file:///C:/x/r%C3%A9sum%C3%A9.doc", u"r\u00E9sum\u00E9.doc"},
+        {"http://h/x/..\\..\\secret.doc", u"secret.doc"},
+        {R"(C:\x\..%2F..%2Fsecret.doc)", u"..%2F..%2Fsecret.doc"},
+        {"file:///C:/x/a%2F..", u""},
+        {"file:///C:/x/%2E%2E", u""},
+        {"file:///C:/x/.%20.", u""},
+    };
+    for (const auto& [directory, folder] : LinkDirectories) {
+        for (const auto& [target, name] : targets)
+            EXPECT_EQ(RedirectedTarget(target, directory), folder + name) << target;
+    }
+    const std::pair<const char*, std::u16string> encoded[] = {
+        {"file:///C:/x/..%2F..%2Fsecret.doc", u"..%2F..%2Fsecret.doc"},
+        {"file:///C:/x/..%5C..%5Csecret.doc", u"..%5C..%5Csecret.doc"},
+        {"file:///C:/x/%2e%2E", u""},
+    };
+    for (const auto& [target, name] : encoded)
+        EXPECT_EQ(RedirectedTarget(target, u"http://srv/links/"), u"http://srv/links/" + name) << target;
 }
 
 TEST(Hyperlinks, CannotAddSwitchesToTheirStoredInstruction)

@@ -39,12 +39,24 @@ private:
     std::minstd_rand random_;
 };
 
+std::string Plain(std::string run)
+{
+    return run;
+}
+
+// A tracked insertion, which the import reads as if its run stood in its place.
+std::string Inserted(std::string run)
+{
+    return "<w:ins w:id='1' w:author='Reviewer' w:date='2026-01-01T00:00:00Z'>" + run + "</w:ins>";
+}
+
+template <std::string (*Wrap)(std::string)>
 std::string Prose(int64_t paragraphs)
 {
     TextMaker text;
     std::string body;
     for (; paragraphs > 0; --paragraphs)
-        body += "<w:p>" + text.Run(12) + text.Run(2) + text.Run(20) + text.Run(6) + "</w:p>";
+        body += "<w:p>" + Wrap(text.Run(12)) + Wrap(text.Run(2)) + Wrap(text.Run(20)) + Wrap(text.Run(6)) + "</w:p>";
     return body;
 }
 
@@ -163,9 +175,11 @@ void AtTwoSizes(benchmark::internal::Benchmark* benchmark)
     benchmark->Arg(5'000)->Arg(20'000)->UseManualTime()->Unit(benchmark::kMillisecond);
 }
 
-BENCHMARK_CAPTURE(Importing, prose, Prose)->Apply(AtTwoSizes);
+BENCHMARK_CAPTURE(Importing, prose, Prose<Plain>)->Apply(AtTwoSizes);
+// Each run in an insertion of its own, as a document written with its changes tracked.
+BENCHMARK_CAPTURE(Importing, tracked_prose, Prose<Inserted>)->Apply(AtTwoSizes);
 BENCHMARK_CAPTURE(Importing, table, Table)->Apply(AtTwoSizes);
-BENCHMARK_CAPTURE(Exporting, prose, Prose)->Apply(AtTwoSizes);
+BENCHMARK_CAPTURE(Exporting, prose, Prose<Plain>)->Apply(AtTwoSizes);
 BENCHMARK_CAPTURE(Exporting, table, Table)->Apply(AtTwoSizes);
 
 }  // namespace

@@ -7,6 +7,27 @@ namespace kvdocx {
 
 using Event = XmlRecording::Event;
 
+namespace {
+
+// The host has no revision marks, so a document is read as it reads with every change accepted: what an insertion or a
+// move brought in stands in its place, and what a deletion or a move took away is gone with all that it holds, an
+// insertion into it too. The dispatcher does this for every handler, so that every pass over a story sees the same
+// elements. Changes of properties, and the marks of inserted or deleted paragraph marks, rows and cells, mean nothing
+// to the handlers.
+bool IsInsertion(ElementRecord element)
+{
+    const ElementToken token = element.TokenIn(NamespaceId::Wordprocessing);
+    return token == ElementToken::ins || token == ElementToken::moveTo;
+}
+
+bool IsDeletion(ElementRecord element)
+{
+    const ElementToken token = element.TokenIn(NamespaceId::Wordprocessing);
+    return token == ElementToken::del || token == ElementToken::moveFrom;
+}
+
+}  // namespace
+
 bool SaxDispatcher::Dispatch(const XmlRecording& recording, ElementRecord root, Handler children, Handler end)
 {
     if (recording_)
@@ -14,7 +35,7 @@ bool SaxDispatcher::Dispatch(const XmlRecording& recording, ElementRecord root, 
     if (recording.units.empty() || !root.Is(recording.NamespaceAt(0), recording.TokenAt<ElementToken>(0)))
         return false;
     recording_ = &recording;
-    fallbacks_.clear();
+    wrappers_.clear();
     EnterElement(children, end);
     for (size_t event = NextEvent(0); event < recording.units.size();) {
         switch (recording.EventAt(event)) {
@@ -30,9 +51,15 @@ bool SaxDispatcher::Dispatch(const XmlRecording& recording, ElementRecord root, 
 // Returns the event to go on with.
 size_t SaxDispatcher::StartElement(size_t event)
 {
-    if (ElementAt(event).Is(NamespaceId::MarkupCompatibility, ElementToken::AlternateContent))
+    const ElementRecord element = ElementAt(event);
+    const size_t end = event + recording_->LengthAt(event);
+    if (element.Is(NamespaceId::MarkupCompatibility, ElementToken::AlternateContent))
         return EnterFallback(event);
-    element_ = ElementAt(event);
+    if (IsInsertion(element))
+        return EnterInPlace(event, end);
+    if (IsDeletion(element))
+        return end;
+    element_ = element;
     start_ = event;
     attributeCursor_ = NextEvent(event);
 
@@ -40,7 +67,6 @@ size_t SaxDispatcher::StartElement(size_t event)
     if (startHandler_ && element_.space != UnknownNamespace && element_.space != NamespaceId::MarkupCompatibility)
         startHandler_();
 
-    const size_t end = event + recording_->LengthAt(event);
     if (frames_.size() == depth)
         return end;
     if (startHandler_)
@@ -63,8 +89,16 @@ size_t SaxDispatcher::EnterFallback(size_t alternate)
     const size_t fallback = FindChild(alternate, {NamespaceId::MarkupCompatibility, ElementToken::Fallback});
     if (fallback == end - 1)
         return end;
-    fallbacks_.push_back({fallback + recording_->LengthAt(fallback) - 1, end});
-    return NextEvent(fallback);
+    return EnterInPlace(fallback, end);
+}
+
+// The children of the wrapper go to the current handler, and reading resumes there once its end tag is reached. The
+// open wrappers are a stack of their own, so that an end tag of one does not end the handler's element, and so that
+// their depth costs no recursion. Returns the event to go on with.
+size_t SaxDispatcher::EnterInPlace(size_t wrapper, size_t resume)
+{
+    wrappers_.push_back({wrapper + recording_->LengthAt(wrapper) - 1, resume});
+    return NextEvent(wrapper);
 }
 
 // The first child element of that name, else the parent's end tag.
@@ -82,9 +116,9 @@ size_t SaxDispatcher::FindChild(size_t parent, ElementRecord child) const
 // Returns the event to go on with.
 size_t SaxDispatcher::EndEvent(size_t event)
 {
-    if (!fallbacks_.empty() && fallbacks_.back().endTag == event) {
-        const size_t resume = fallbacks_.back().resume;
-        fallbacks_.pop_back();
+    if (!wrappers_.empty() && wrappers_.back().endTag == event) {
+        const size_t resume = wrappers_.back().resume;
+        wrappers_.pop_back();
         return resume;
     }
     EndElement();
@@ -100,11 +134,17 @@ void SaxDispatcher::EndElement()
         frame.end();
 }
 
+// Not the text of a deletion, if the element holds one.
 void SaxDispatcher::DeliverText(size_t first, size_t end) const
 {
-    for (size_t event = first; event < end; event = NextEvent(event)) {
+    for (size_t event = first; event < end;) {
+        if (recording_->EventAt(event) == Event::Start && IsDeletion(ElementAt(event))) {
+            event += recording_->LengthAt(event);
+            continue;
+        }
         if (recording_->EventAt(event) == Event::Text)
             textHandler_(recording_->TextAt(event));
+        event = NextEvent(event);
     }
 }
 

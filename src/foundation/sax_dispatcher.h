@@ -1,6 +1,8 @@
 // Turns the events of a part into calls of element handlers. The current start handler is offered each element; unless
 // it accepts the element with one of the Enter operations, the element is skipped with all that it holds. Alternate
-// content is read as the children of its fallback; every other element of markup compatibility is skipped.
+// content is read as the children of its fallback; every other element of markup compatibility is skipped. Tracked
+// changes are read as accepted: an insertion, or a move to a place, as what it holds; a deletion, or a move away, not
+// at all.
 #pragma once
 
 #include "foundation/delegate.h"
@@ -71,16 +73,17 @@ private:
         Handler enclosing;
         Handler end;
     };
-    // The fallback being read in place of its alternate content.
-    struct OpenFallback {
-        size_t endTag;  // of the mc:Fallback
-        size_t resume;  // after the mc:AlternateContent
+    // An element whose children are read in its place: a fallback in place of its alternate content, or an insertion.
+    struct OpenWrapper {
+        size_t endTag;  // of the mc:Fallback, or of the insertion
+        size_t resume;  // after the mc:AlternateContent, or after the insertion
     };
 
     std::optional<Attribute> AttributeAt(size_t& event) const;
     std::optional<std::u16string_view> FindAttributeWhere(const auto& accept) const;
     size_t StartElement(size_t event);
     size_t EnterFallback(size_t alternate);
+    size_t EnterInPlace(size_t wrapper, size_t resume);
     size_t FindChild(size_t parent, ElementRecord child) const;
     size_t EndEvent(size_t event);
     void EndElement();
@@ -91,7 +94,7 @@ private:
 
     const XmlRecording* recording_ = nullptr;
     std::vector<HandlerFrame> frames_;
-    std::vector<OpenFallback> fallbacks_;
+    std::vector<OpenWrapper> wrappers_;
     Handler startHandler_;
     TextHandler textHandler_;
     ElementRecord element_;

@@ -101,6 +101,37 @@ TEST(SaxDispatch, AlternateContentIsReadAsItsFirstFallback)
     EXPECT_EQ(tracer.Trace(tracer.captured, ElementToken::txbxContent), "[a]");
 }
 
+TEST(SaxDispatch, InsertionsAreReadInTheirPlaceAndDeletionsNotAtAll)
+{
+    // Insertions and moves, nested 60,000 deep.
+    constexpr int Depth = 30'000;
+    std::string nested;
+    for (int i = 0; i < Depth; ++i)
+        nested += "<w:ins><w:moveTo>";
+    nested += "<w:p/>";
+    for (int i = 0; i < Depth; ++i)
+        nested += "</w:moveTo></w:ins>";
+    const std::pair<std::string, std::string> cases[] = {
+        {"<w:ins><w:p><w:t>a</w:t></w:p></w:ins><w:p/>", "[a][]"},
+        {"<w:p><w:ins><w:b/><w:moveTo><w:b w:val='0'/></w:moveTo><w:b/></w:ins><w:del><w:b/></w:del></w:p>", "[BbB]"},
+        {"<w:del><w:ins><w:p/></w:ins></w:del><w:moveFrom><w:p/></w:moveFrom><w:ins><w:del><w:p/></w:del></w:ins>", ""},
+        {"<w:p><w:t>a<w:del>b</w:del><w:ins>c</w:ins><w:moveFrom>d</w:moveFrom></w:t></w:p>", "[ac]"},
+        {Alternate(Fallback("<w:ins><w:p>" + Alternate(Fallback("<w:ins><w:b/></w:ins>")) + "</w:p></w:ins><w:b/>")),
+         "[B]B"},
+        {"<w:ins>" + Alternate(Choice("<w:p/>")) + "</w:ins><w:b/>", "B"},
+        {"<x:ins xmlns:x='urn:x'><w:p/></x:ins><w:p/>", "[]"},
+        {nested, "[]"},
+    };
+    for (const auto& [xml, trace] : cases)
+        EXPECT_EQ(Tracer().TraceBody(xml), trace) << xml.substr(0, 100);
+
+    Tracer tracer;
+    EXPECT_EQ(tracer.TraceBody("<w:p><w:ins><w:txbxContent><w:ins><w:p><w:t>a</w:t></w:p></w:ins><w:del><w:p/></w:del>"
+                               "</w:txbxContent></w:ins></w:p>"),
+              "[]");
+    EXPECT_EQ(tracer.Trace(tracer.captured, ElementToken::txbxContent), "[a]");
+}
+
 TEST(SaxDispatch, PrefixAndEncodingChangeNothing)
 {
     EXPECT_EQ(Tracer().Trace("<q:body xmlns:q" + Word + "><q:p><q:b q:val='0'/></q:p></q:body>"), "[b]");

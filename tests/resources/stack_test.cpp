@@ -69,6 +69,7 @@ TEST(Stack, NestingOnlyTheXmlLimitsNeedsNoStack)
         Nested("<w:sdt><w:sdtContent>", Paragraph(run), "</w:sdtContent></w:sdt>", Depth),
         Paragraph(Nested("<w:smartTag><w:hyperlink w:anchor='a'>", run, "</w:hyperlink></w:smartTag>", Depth)),
         Paragraph(Nested("<w:fldSimple w:instr='PAGE'>", run, "</w:fldSimple>", Depth)),
+        Paragraph(Nested("<w:ins><w:moveTo>", run, "</w:moveTo></w:ins>", Depth)),
         Nested("<w:p><w:r><w:pict>" + BoxStart, Paragraph(run), BoxEnd + "</w:pict></w:r></w:p>", Depth),
     };
     for (const std::string& body : bodies)

@@ -1,5 +1,5 @@
 // Which content becomes text.
-#include "support/filter.h"
+#include "support/drawing_fixtures.h"
 
 namespace kvdocx::test {
 namespace {
@@ -15,7 +15,7 @@ TEST(BodyText, BreaksAndHyphensBecomeControlCodes)
     EXPECT_EQ(ImportRun(content, {.version = 1400}).text, u"\v\v\f\t\037-abc\n");
 }
 
-TEST(BodyText, WrappersAreLookedThroughAndChangesAreSkipped)
+TEST(BodyText, WrappersAndInsertionsAreLookedThroughAndDeletionsAreSkipped)
 {
     const auto wrapped = [](const std::string& content) {
         return Element("w:sdt", "<w:sdtPr/>" + Element("w:sdtContent", Element("w:customXml", content)));
@@ -25,7 +25,99 @@ TEST(BodyText, WrappersAreLookedThroughAndChangesAreSkipped)
         Element("w:del", TextRun("2")) + TextRun("3", "<w:vanish/>") +
         Element("mc:AlternateContent",
                 Element("mc:Choice", TextRun("5"), "Requires='w'") + Element("mc:Fallback", TextRun("4")));
-    EXPECT_EQ(ImportBody(wrapped(Paragraph(runs))).text, u"aB4\n");
+    EXPECT_EQ(ImportBody(wrapped(Paragraph(runs))).text, u"aB14\n");
+}
+
+// A tracked change, with the attributes that each has.
+std::string Change(const std::string& name, const std::string& content = {})
+{
+    return Element(name, content, "w:id='7' w:author='Reviewer' w:date='2026-01-01T00:00:00Z'");
+}
+
+std::string Inserted(const std::string& content)
+{
+    return Change("w:ins", content);
+}
+
+std::string Deleted(const std::string& text)
+{
+    return Change("w:del", Element("w:r", Element("w:delText", text)));
+}
+
+std::string Cell(const std::string& content, const std::string& rowProperties = {})
+{
+    return Element("w:tr", rowProperties + Element("w:tc", content));
+}
+
+std::string Table(const std::string& rows)
+{
+    return Element("w:tbl", "<w:tblGrid><w:gridCol w:w='2000'/></w:tblGrid>" + rows);
+}
+
+std::string InTextBox(const std::string& content)
+{
+    return Paragraph(Pict(Element("v:shape", TextBox(content), "style='width:100pt;height:50pt'")));
+}
+
+// The main part, and a header's.
+struct Stories {
+    std::string body;
+    std::string header = TextParagraph("top");
+};
+
+DocxBuilder Document(const Stories& stories)
+{
+    return DocxBuilder(stories.body + "<w:sectPr><w:headerReference w:type='default' r:id='top'/></w:sectPr>")
+        .Header("top", stories.header)
+        .ExternalRelationship("link", "hyperlink", "http://example.org/");
+}
+
+// A document is read as it reads with its tracked changes accepted; each case has them accepted by hand.
+TEST(BodyText, TrackedChangesAreReadAsAccepted)
+{
+    const std::string a = TextRun("a"), b = TextRun("b"), c = TextRun("c");
+    const std::string link = Element("w:r", Element("w:fldChar", "", "w:fldCharType='begin'")) +
+                             Element("w:r", Element("w:instrText", " HYPERLINK \"http://example.org/\" ")) +
+                             Element("w:r", Element("w:fldChar", "", "w:fldCharType='separate'")) + b +
+                             Element("w:r", Element("w:fldChar", "", "w:fldCharType='end'"));
+    const std::string bookmark = "<w:bookmarkStart w:id='1' w:name='gone'/>";
+    const std::string moveStart = "<w:moveFromRangeStart w:id='1' w:name='move'/>";
+    const std::string moveEnd = "<w:moveFromRangeEnd w:id='1'/>";
+    const std::pair<Stories, Stories> cases[] = {
+        {{Paragraph(a + Inserted(b) + c)}, {Paragraph(a + b + c)}},
+        {{Paragraph(Element("w:hyperlink", a + Inserted(b), "r:id='link'"))},
+         {Paragraph(Element("w:hyperlink", a + b, "r:id='link'"))}},
+        {{Paragraph(Inserted(Element("w:smartTag", Inserted(a))) +
+                    Element("w:sdt", Element("w:sdtContent", Inserted(b))) +
+                    Element("w:fldSimple", Element("w:customXml", Inserted(c)), "w:instr='DATE'"))},
+         {Paragraph(Element("w:smartTag", a) + Element("w:sdt", Element("w:sdtContent", b)) +
+                    Element("w:fldSimple", Element("w:customXml", c), "w:instr='DATE'"))}},
+        {{Paragraph(Inserted(a + Deleted("x") + b) + Deleted("y") + c)}, {Paragraph(a + b + c)}},
+        {{Paragraph(a + Change("w:del", b + Inserted(c)) + Change("w:moveFrom", Inserted(c)))}, {Paragraph(a)}},
+        {{Paragraph(moveStart + Change("w:moveFrom", b) + moveEnd + a + Change("w:moveTo", b))}, {Paragraph(a + b)}},
+        {{Paragraph(a + Inserted(link))}, {Paragraph(a + link)}},
+        {{Paragraph(a + Change("w:del", bookmark + b + "<w:bookmarkEnd w:id='1'/>") + c)}, {Paragraph(a + c)}},
+        {{Paragraph(a, "<w:rPr>" + Change("w:del") + "</w:rPr>") +
+          Paragraph(b, "<w:rPr>" + Change("w:ins") + "</w:rPr>")},
+         {Paragraph(a) + Paragraph(b)}},
+        {{Paragraph(TextRun("a", "<w:b/>" + Change("w:rPrChange", "<w:rPr><w:i/></w:rPr>")),
+                    "<w:jc w:val='center'/>" + Change("w:pPrChange", "<w:pPr><w:jc w:val='right'/></w:pPr>"))},
+         {Paragraph(TextRun("a", "<w:b/>"), "<w:jc w:val='center'/>")}},
+        {{Table(Cell(Paragraph(a + Inserted(b) + Deleted("x")), "<w:trPr>" + Change("w:del") + "</w:trPr>") +
+                Cell("<w:tcPr>" + Change("w:cellIns") + "</w:tcPr>" + Paragraph(c),
+                     "<w:trPr>" + Change("w:ins") + "</w:trPr>"))},
+         {Table(Cell(Paragraph(a + b)) + Cell(Paragraph(c)))}},
+        {{Inserted(Table(Inserted(Cell(Inserted(Paragraph(a)))))) + Change("w:moveTo", Paragraph(b))},
+         {Table(Cell(Paragraph(a))) + Paragraph(b)}},
+        {{"<w:p/>", Paragraph(a + Inserted(b) + Deleted("x"))}, {"<w:p/>", Paragraph(a + b)}},
+        {{InTextBox(Paragraph(Inserted(a) + Deleted("x")) + Inserted(Paragraph(b)))},
+         {InTextBox(Paragraph(a) + Paragraph(b))}},
+    };
+    for (const auto& [tracked, accepted] : cases) {
+        EXPECT_TRUE(ImportBytes(Document(tracked).Build()) == ImportBytes(Document(accepted).Build()))
+            << tracked.body << "\n"
+            << tracked.header;
+    }
 }
 
 TEST(BodyText, EndsWithOneEmptyParagraph)

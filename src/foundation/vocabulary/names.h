@@ -29,14 +29,14 @@ KV_VOCABULARY(ElementToken, ElementNames,
     numPr, numStyleLink, numbering, nvPicPr, object, off, oval, p, pBdr, pPr, pPrDefault, pStyle, pageBreakBefore,
     path, permEnd, permStart, pgMar, pgNumType, pgSz, pic, picLocks, pict, pitch, polyline, posOffset, position,
     positionH, positionV, proofErr, prstClr, prstGeom, qFormat, r, rFonts, rPr, rPrDefault, rStyle, rect, red,
-    redMod, redOff, result, right, roundrect, sat, satMod, satOff, schemeClr, scrgbClr, sdt, sdtContent, sectPr,
-    settings, shade, shape, shapetype, shd, sig, simplePos, size, sizeAuto, smartTag, smartTagPr, softHyphen, spPr,
-    spacing, specVanish, srgbClr, start, startOverride, statusText, stretch, strike, stroke, style, styleLink,
-    styles, subDoc, suff, sym, sysClr, sz, szCs, t, tab, tabs, tbl, tblBorders, tblCellMar, tblGrid, tblInd,
-    tblLayout, tblLook, tblPr, tblPrEx, tblStyle, tblStyleColBandSize, tblStylePr, tblStyleRowBandSize, tblW, tc,
-    tcBorders, tcMar, tcPr, tcW, textInput, textbox, theme, themeElements, tint, title, titlePg, tl2br, top, tr,
-    tr2bl, trHeight, trPr, txbxContent, type, u, vAlign, vMerge, vanish, vertAlign, wAfter, wBefore, widowControl,
-    wrap, wrapNone, wrapPolygon, wrapSquare, wrapThrough, wrapTight, wrapTopAndBottom, xfrm);
+    redMod, redOff, result, right, roundrect, ruby, rubyBase, sat, satMod, satOff, schemeClr, scrgbClr, sdt, sdtContent,
+    sectPr, settings, shade, shape, shapetype, shd, sig, simplePos, size, sizeAuto, smartTag, smartTagPr, softHyphen,
+    spPr, spacing, specVanish, srgbClr, start, startOverride, statusText, stretch, strike, stroke, style, styleLink,
+    styles, subDoc, suff, sym, sysClr, sz, szCs, t, tab, tabs, tbl, tblBorders, tblCellMar, tblGrid, tblInd, tblLayout,
+    tblLook, tblPr, tblPrEx, tblStyle, tblStyleColBandSize, tblStylePr, tblStyleRowBandSize, tblW, tc, tcBorders, tcMar,
+    tcPr, tcW, textInput, textbox, theme, themeElements, tint, title, titlePg, tl2br, top, tr, tr2bl, trHeight, trPr,
+    txbxContent, type, u, vAlign, vMerge, vanish, vertAlign, wAfter, wBefore, widowControl, wrap, wrapNone, wrapPolygon,
+    wrapSquare, wrapThrough, wrapTight, wrapTopAndBottom, xfrm);
 
 KV_VOCABULARY(AttributeToken, AttributeNames,
     ContentType, DrawAspect, Extension, Id, ObjectID, PartName, ProgID, ShapeID, Target, TargetMode, Type,
@@ -65,6 +65,6 @@ KV_VOCABULARY(AttributeToken, AttributeNames,
 constexpr ElementToken UnknownElement{-1};
 
 // Tokens are numbers that the tables fix; these two show that an edit of a list has not moved them.
-static_assert(static_cast<int>(ElementToken::txbxContent) == 320 && static_cast<int>(AttributeToken::val) == 226);
+static_assert(static_cast<int>(ElementToken::txbxContent) == 322 && static_cast<int>(AttributeToken::val) == 226);
 
 }  // namespace kvdocx

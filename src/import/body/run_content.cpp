@@ -9,9 +9,7 @@ void RunContent::OnParagraphContent()
 {
     const Handler content = Bind<&RunContent::OnParagraphContent>(this);
     switch (use_.sax.WordElement()) {
-    case ElementToken::r:
-        use_.working.run = use_.working.paragraphLevelRun;
-        return use_.sax.EnterElement(Bind<&RunContent::OnRunChild>(this));
+    case ElementToken::r: return StartRun();
     case ElementToken::fldSimple: return use_.fields.OnSimpleField(content);
     case ElementToken::hyperlink: return use_.fields.OnHyperlink(content);
     case ElementToken::smartTag: return use_.sax.EnterElement(content);
@@ -25,6 +23,13 @@ void RunContent::OnOtherContent()
 {
     if (use_.sax.WordElement() == ElementToken::bookmarkStart)
         use_.points.OnBookmarkStart();
+}
+
+void RunContent::StartRun()
+{
+    runStart_ = {use_.working.run, use_.text.FontSelected(), use_.story.model.Length()};
+    use_.working.run = use_.working.paragraphLevelRun;
+    use_.sax.EnterElement(Bind<&RunContent::OnRunChild>(this));
 }
 
 void RunContent::OnRunChild()
@@ -42,6 +47,7 @@ void RunContent::OnRunChild()
     case ElementToken::sym: return use_.symbols.OnSymbol();
     case ElementToken::fldChar: return use_.fields.OnFieldChar();
     case ElementToken::instrText: return use_.fields.OnInstructionText();
+    case ElementToken::ruby: return StartRuby();
     default:
         if (text.CanInsertContent())
             OnObject();
@@ -68,6 +74,42 @@ void RunContent::OnObject()
         use_.vml.HandleObjectElement();
     else if (token == ElementToken::pict && use_.story.mode != StoryMode::TextFrame)
         use_.vml.HandlePictElement();
+}
+
+// The host has no ruby. Its base, the text itself, takes the place of the run that holds it, and the reading above it
+// (w:rt) and its layout (w:rubyPr) are lost. The runs of the base have their own properties, not those of the run
+// around them; until that run has text of its own, they follow what came before it as if it were not there.
+void RunContent::StartRuby()
+{
+    rubyRuns_.push_back(use_.working.run);
+    if (use_.story.model.Length() == runStart_.textLength) {
+        use_.working.run = runStart_.properties;
+        use_.text.RestoreFontSelection(runStart_.font);
+    }
+    use_.sax.EnterElement(Bind<&RunContent::OnRubyChild>(this), Bind<&RunContent::EndRuby>(this));
+}
+
+void RunContent::OnRubyChild()
+{
+    if (use_.sax.WordElement() == ElementToken::rubyBase)
+        use_.sax.EnterElement(Bind<&RunContent::OnRubyBaseChild>(this));
+}
+
+// Besides runs, a base holds only what may stand between them: bookmarks, and marks that are skipped.
+void RunContent::OnRubyBaseChild()
+{
+    if (use_.sax.WordElement() == ElementToken::r)
+        StartRun();
+    else
+        OnOtherContent();
+}
+
+// What the run holds after the ruby has the run's properties again and follows the base.
+void RunContent::EndRuby()
+{
+    runStart_ = {use_.working.run, use_.text.FontSelected(), use_.story.model.Length()};
+    use_.working.run = rubyRuns_.back();
+    rubyRuns_.pop_back();
 }
 
 }  // namespace kvdocx

@@ -31,11 +31,25 @@ public:
     void OnOtherContent();
 
 private:
+    // Where a run began, and what was in force before it.
+    struct RunStart {
+        RunProperties properties;
+        FontSelection font;
+        uint32_t textLength = 0;
+    };
+
+    void StartRun();
     void OnRunChild();
     void OnBreak();
     void OnObject();
+    void StartRuby();
+    void OnRubyChild();
+    void OnRubyBaseChild();
+    void EndRuby();
 
     Dependencies use_;
+    RunStart runStart_;
+    std::vector<RunProperties> rubyRuns_;  // the properties of the runs that hold the rubies being read
 };
 
 }  // namespace kvdocx

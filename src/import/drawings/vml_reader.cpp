@@ -168,11 +168,13 @@ void VmlReader::EnterShape(Handler children)
         sax_.EnterElement(children, Bind<&VmlReader::EndShape>(this));
 }
 
-// Lines, ovals and the like have no counterpart in the host.
+// A rectangle is read as it is outside a group, with its text box and its picture. Lines, ovals and the like have
+// no counterpart in the host.
 void VmlReader::OnGroupChild()
 {
     switch (VmlElement()) {
-    case ElementToken::shape: return StartShape();
+    case ElementToken::shape:
+    case ElementToken::rect: return StartShape();
     case ElementToken::group: return StartGroup();
     case ElementToken::shapetype: return StartShapeType();
     default: return OnShapeChild();

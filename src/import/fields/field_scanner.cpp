@@ -27,6 +27,8 @@ void FieldScanner::OnParagraphContent()
 
 void FieldScanner::OnRunChild()
 {
+    if (sax_.WordElement() == ElementToken::ruby)
+        return sax_.EnterElement(Bind<&FieldScanner::OnRubyChild>(this));
     if (sax_.WordElement() != ElementToken::fldChar)
         return;
     const auto type = sax_.ReadEnum<FieldCharType>(AttributeToken::fldCharType);
@@ -38,6 +40,19 @@ void FieldScanner::OnRunChild()
         if (type == FieldCharType::end)
             open_.pop_back();
     }
+}
+
+// The second pass reads the runs of a ruby's base in the place of the run that holds it.
+void FieldScanner::OnRubyChild()
+{
+    if (sax_.WordElement() == ElementToken::rubyBase)
+        sax_.EnterElement(Bind<&FieldScanner::OnRubyBaseChild>(this));
+}
+
+void FieldScanner::OnRubyBaseChild()
+{
+    if (sax_.WordElement() == ElementToken::r)
+        sax_.EnterElement(Bind<&FieldScanner::OnRunChild>(this));
 }
 
 void FieldScanner::EndElement()

@@ -24,6 +24,8 @@ private:
     };
 
     void OnRunChild();
+    void OnRubyChild();
+    void OnRubyBaseChild();
     void EndElement();
 
     SaxDispatcher& sax_;

@@ -36,6 +36,9 @@ public:
     void SelectFontForCharacter(char16_t character);
     void SelectFontForParagraphMark() { SelectFontForCharacter(u'\r'); }
     void ResetFontSelection() { selection_ = {}; }
+    // Text that takes the place of a run begins with the choice that stood before that run.
+    const FontSelection& FontSelected() const { return selection_; }
+    void RestoreFontSelection(const FontSelection& selection) { selection_ = selection; }
     void FlushRun(Flush flush = Flush::IfText);
 
 private:

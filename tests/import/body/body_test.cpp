@@ -120,6 +120,48 @@ TEST(BodyText, TrackedChangesAreReadAsAccepted)
     }
 }
 
+std::string Ruby(const std::string& base, const std::string& reading = TextRun("reading", "<w:sz w:val='10'/>"))
+{
+    return Element("w:ruby",
+                   "<w:rubyPr><w:hps w:val='10'/></w:rubyPr>" + Element("w:rt", reading) + Element("w:rubyBase", base));
+}
+
+// The host has no ruby: its base takes the place of the run that holds it, and its reading is lost.
+TEST(BodyText, ARubyGivesTheRunsOfItsBaseInThePlaceOfItsRun)
+{
+    const std::string base = TextRun("one", "<w:i/>") + TextRun("two", "<w:sz w:val='40'/>");
+    const std::string bold = "<w:rPr><w:b/></w:rPr>";
+    const std::string inSigned = "<w:rFonts w:ascii='Signed' w:hAnsi='Signed'/>";
+    // Only the first pass can tell that this field never ends, and so hides nothing.
+    const std::string field = Element("w:r", "<w:fldChar w:fldCharType='begin'/>") + TextRun("shown");
+    const std::string marked = "<w:bookmarkStart w:id='1' w:name='here'/><w:proofErr w:type='spellStart'/>" +
+                               TextRun("one") + "<w:proofErr w:type='spellEnd'/><w:bookmarkEnd w:id='1'/>";
+    const std::pair<std::string, std::string> cases[] = {
+        {Element("w:r", bold + Ruby(base)), base},
+        {Element("w:r", "<w:rPr><w:vanish/></w:rPr>" + Ruby(base)), base},
+        {Element("w:r", bold + "<w:t>a</w:t>" + Ruby(base) + "<w:t>b</w:t>"),
+         TextRun("a", "<w:b/>") + base + TextRun("b", "<w:b/>")},
+        {Element("w:r", bold + Ruby(TextRun("one")) + Ruby(TextRun("two"))), TextRun("one") + TextRun("two")},
+        {Element("w:r", Ruby(Element("w:r", "<w:rPr><w:i/></w:rPr>" + Ruby(base) + "<w:t>c</w:t>"))),
+         base + TextRun("c", "<w:i/>")},
+        {Element("w:r", bold + Ruby(marked)), marked},
+        {Element("w:r", Ruby(field)) + TextRun(" after"), field + TextRun(" after")},
+        {Element("w:r", Ruby("")), ""},
+        // The base goes on in the character set that the text before it chose, which the run's own font would end.
+        {Element("w:r", "<w:rPr><w:rFonts w:ascii='Japanese'/></w:rPr>" + Ruby(TextRun("b", inSigned))),
+         TextRun("b", inSigned)},
+    };
+    const auto paragraph = [&](const std::string& runs) {
+        return DocxBuilder(Paragraph(TextRun("Ж", inSigned + "<w:u/>") + runs + TextRun("end")))
+            .FontTable("<w:font w:name='Signed'><w:sig w:usb0='00000203' w:csb0='00000005'/></w:font>"
+                       "<w:font w:name='Japanese'><w:charset w:val='80'/></w:font>");
+    };
+    for (const auto& [ruby, plain] : cases)
+        EXPECT_TRUE(ImportBytes(paragraph(ruby).Build()) == ImportBytes(paragraph(plain).Build())) << ruby;
+    EXPECT_EQ(Import(paragraph(cases[std::size(cases) - 1].first)).RunWith(u"b").font.charset, 204);
+    EXPECT_EQ(ImportParagraph(Element("w:r", bold + Ruby(base))).text, u"onetwo\n");
+}
+
 TEST(BodyText, EndsWithOneEmptyParagraph)
 {
     const std::pair<std::string, std::u16string> cases[] = {

@@ -51,7 +51,8 @@ TEST(Vml, AShapeIsInlineFloatingOrDropped)
         {Shape(Image, "style='width:100;height:50'"), 0, 0},
         {Shape(Image, "o:hr='t' " + Size), 0, 0},
         {Group(Shape(Image), "editas='orgchart'"), 0, 0},
-        {Group(Element("v:rect", Image, Size)), 0, 0},
+        {Group(Element("v:rect", Image, Size)), 0, 1},
+        {Group(Element("v:roundrect", Image, Size) + Element("v:oval", Image, Size)), 0, 0},
     };
     for (const auto& [xml, inlineCount, floatingCount] : cases) {
         const auto document = ImportPict(xml);
@@ -112,6 +113,36 @@ TEST(Vml, MembersAreScaledThroughEveryEnclosingGroup)
     EXPECT_EQ(objects[0].distances.right, 1180);
     EXPECT_EQ(objects[0].distances.bottom, 1500);
     EXPECT_EQ(objects[1].distances.right, 0);
+}
+
+// A rectangle is a shape of type 1, in a group as anywhere else.
+TEST(Vml, ARectangleInAGroupIsAMemberAsAShapeOfTypeOneIs)
+{
+    const std::string place = "style='left:500;top:250;width:500;height:250'";
+    const auto group = [](const std::string& members) { return Group(members, "coordsize='1000,1000'"); };
+    const auto rect = [&](const std::string& content) { return Element("v:rect", content, place); };
+    const auto shape = [&](const std::string& content) { return Shape(content, place + " o:spt='1'"); };
+    const std::string box = TextBox(TextParagraph("in box"));
+    const std::string fill = "<v:fill r:id='picture'/>";
+    const std::pair<std::string, std::string> cases[] = {
+        {group(rect(box)), group(shape(box))},
+        {group(rect(Image)), group(shape(Image))},
+        {group(rect(fill + box)), group(shape(fill + box))},
+        {group(Shape(box) + rect(box + Wrap)), group(Shape(box) + shape(box + Wrap))},
+        {group(Group(rect(box), "coordsize='500,500'")), group(Group(shape(box), "coordsize='500,500'"))},
+    };
+    for (const auto& [rectangle, asShape] : cases) {
+        EXPECT_TRUE(ImportBytes(WithPicture(Paragraph(Pict(rectangle))).Build()) ==
+                    ImportBytes(WithPicture(Paragraph(Pict(asShape))).Build()))
+            << rectangle;
+    }
+
+    // The group is 2000 twips on a side and 1000 units in its own coordinates.
+    const auto objects =
+        ImportPict(group(Shape(box) + Element("v:rect", box, place + " stroked='f'"))).positionedObjects;
+    ASSERT_THAT(objects, SizeIs(2));
+    EXPECT_EQ(objects[1].Frame().text, u"in box");
+    EXPECT_THAT(BoundsOf(objects[1]), ElementsAre(1000, 500, 1000, 500));
 }
 
 TEST(Vml, AHeaderJudgesTheMembersOfAGroupByTheirHeightOnThePage)

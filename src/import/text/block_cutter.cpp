@@ -197,11 +197,8 @@ private:
     BlockSpan CutAtParagraph(uint32_t candidate) const
     {
         const auto paragraphs = InSpan(model_.paragraphs, {done_ + 1, candidate}, &ParagraphRange::last);
-        // A cut inside a paragraph keeps LongBlock characters and adds a mark after them, so a paragraph of as many
-        // keeps its own. Cut before it, that mark alone would begin the next block as an empty paragraph, and the
-        // first block, read back, would be cut the same way again on every round trip.
         if (const uint32_t end = paragraphs.front().last; LengthTo(end) > UsualBlock)
-            return LengthTo(end - 1) <= LongBlock ? UpTo(end) : CutInsideParagraph();
+            return LengthTo(end) <= LongBlock ? UpTo(end) : CutInsideParagraph(end);
 
         uint32_t previous = 0;
         std::optional<uint32_t> best;
@@ -219,13 +216,17 @@ private:
         return UpTo(best.value_or(previous));
     }
 
-    BlockSpan CutInsideParagraph() const
+    // A cut inside the text keeps LongBlock characters and adds a mark after them. Where only the paragraph's own mark
+    // would be left, the paragraph keeps it instead: that mark alone would begin the next block as an empty paragraph,
+    // and the first block, read back, would be cut the same way again on every round trip.
+    BlockSpan CutInsideParagraph(uint32_t paragraphEnd) const
     {
         const std::u16string_view text = CutText(std::u16string_view(model_.text).substr(done_), LongBlock);
         const size_t lineBreak = text.rfind(ControlCode::LineBreak);
         if (lineBreak != std::u16string_view::npos && lineBreak >= LineBreakSearchEnd)
             return UpTo(done_ + static_cast<uint32_t>(lineBreak) + 1, BlockSpan::Ending::AtLineBreak);
-        return UpTo(done_ + static_cast<uint32_t>(text.size()), BlockSpan::Ending::InsideText);
+        const uint32_t last = done_ + static_cast<uint32_t>(text.size());
+        return last + 1 == paragraphEnd ? UpTo(paragraphEnd) : UpTo(last, BlockSpan::Ending::InsideText);
     }
 
     // No run covers the terminator, so a position there lies in no marker.

@@ -103,6 +103,10 @@ TEST(LongStory, AParagraphCutInsideItsTextComesBackAsTheFirstImportCutIt)
         {"as long as a cut keeps", TextParagraph(Letters(60'000)) + TextParagraph(Letters(5'000)), {60'001, 5'001}},
         {"longer", TextParagraph(Letters(65'000)), {60'001, 5'001}},
         {"twice as long", TextParagraph(Letters(120'000)), {60'001, 60'001}},
+        {"as long as a cut keeps, with a line break to cut at",
+         Paragraph("<w:r><w:t>" + Letters(49'999) + "</w:t><w:br/><w:t>" + Letters(10'000) + "</w:t></w:r>") +
+             TextParagraph(Letters(5'000)),
+         {50'000, 15'002}},
     };
     for (const auto& [name, body, lengths] : cases) {
         const auto blocks = ImportsOfRoundTrips(DocxBuilder(body));

@@ -19,11 +19,12 @@ UriParts Merge(const UriParts& base, UriParts target)
     return target;
 }
 
-// "." and ".." name the folder and the one above it, and so does any name of dots and spaces, since Windows drops those
-// at the end of a path; "%2E%2E" too, which a reader of a URI decodes.
-bool NamesAFile(std::u16string_view name)
+// "." and ".." name the folder and the one above it, and so does any name of dots and spaces in a path, since Windows
+// drops those at the end of a path. In a URI "%2E" is a dot as well (RFC 3986); in a path it is a name of its own.
+bool NamesAFile(std::u16string_view name, bool inUri)
 {
-    return PercentDecode(name).find_first_not_of(u". ") != std::u16string::npos;
+    const std::u16string read = inUri ? PercentDecode(name) : std::u16string(name);
+    return read.find_first_not_of(u". ") != std::u16string::npos;
 }
 
 // The folder takes the directory's form, but the file name is decoded as the target's kind asks: so a file URI's
@@ -36,7 +37,7 @@ std::u16string Redirect(UriParts directory, const UriParts& target)
     const bool decodes = target.IsFileUriOfPath() && directory.HostFormIsPath();
     const std::u16string path = decodes ? PercentDecode(target.path) : target.path;
     const std::u16string fileName = path.substr(path.find_last_of(u"/\\") + 1);
-    if (!NamesAFile(fileName))
+    if (!NamesAFile(fileName, !directory.HostFormIsPath()))
         return directory.HostForm();
     directory.rooted = true;
     const std::u16string tail = target.query + target.fragment;

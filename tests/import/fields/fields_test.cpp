@@ -223,6 +223,8 @@ TEST(Hyperlinks, RedirectedIntoTheLinkDirectoryStayInIt)
         {"file:///C:/x/a%2F..", u""},
         {"file:///C:/x/%2E%2E", u""},
         {"file:///C:/x/.%20.", u""},
+        {"file:///C:/x/%252E%252E", u"%2E%2E"},
+        {R"(C:\x\%2E%2E)", u"%2E%2E"},
     };
     for (const auto& [directory, folder] : LinkDirectories) {
         for (const auto& [target, name] : targets)

@@ -146,11 +146,9 @@ bool ListRegistry::GoOnAfterTheLevelAbove(ListDefinition& definition, const Expo
     if (mark < 1 || mark > static_cast<int32_t>(LevelCount) ||
         definition.levels[level.look.level].RestartLevel() == mark - 1)
         return false;
-    DefinitionLevels levels = definition.levels;
-    levels[level.look.level].restartLevel = mark - 1;
-    if (!definition.reading.Recount(levels, level.look.level, number))
+    if (!definition.reading.CountRestartingAfter(definition.levels, level.look.level, mark - 1, number))
         return false;
-    definition.levels = levels;
+    definition.levels[level.look.level].restartLevel = mark - 1;
     return true;
 }
 

@@ -87,6 +87,17 @@ TEST(Lists, GiveEachParagraphTheNumberThatTheHostShows)
         {{Counted(1, 1), Counted(3, 1), Counted(1, 1), Counted(3, 3)}, "1 1 1 2", "2 1 3 1 1 1 1 1 1", ""},
         // 1., 2., 2.2: outline numbering shows the number that ordinary numbering reached
         {{Counted(1, 1, ordinary), Counted(1, 1, ordinary), Counted(2, 2)}, "1 1 2", "2 2 1 1 1 1 1 1 1", ""},
+        // 1, 1.1, 2, 2.1, 3, 3.2: going on after the first level would have made 2.1 into 2.2
+        {{Counted(1, 1), Counted(2, 1), Counted(1, 1), Counted(2, 1), Counted(1, 1), Counted(2, 2)},
+         "1 1 1 1 1 2",
+         "3 2 1 1 1 1 1 1 1",
+         ""},
+        // 1, 1.1, 1.2, 2, a third-level item, 3, 3.3: going on after the first level, the second is not restarted
+        // by the item that skips it, and counts on from 1.2
+        {{Counted(1, 1), Counted(2, 1), Counted(2, 1), Counted(1, 1), Counted(3, 1), Counted(1, 1), Counted(2, 3)},
+         "1 1 1 1 1 1 1",
+         "1 1 1 1 1 1 1 1 1",
+         "0"},
     };
     for (const auto& [lists, instances, starts, restart] : cases) {
         const ExportedPackage package = ExportLists(lists);

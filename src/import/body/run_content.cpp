@@ -28,8 +28,20 @@ void RunContent::OnOtherContent()
 void RunContent::StartRun()
 {
     runStart_ = {use_.working.run, use_.text.FontSelected(), use_.story.model.Length()};
+    afterRuby_.reset();
     use_.working.run = use_.working.paragraphLevelRun;
-    use_.sax.EnterElement(Bind<&RunContent::OnRunChild>(this));
+    use_.sax.EnterElement(Bind<&RunContent::OnRunChild>(this), Bind<&RunContent::EndRun>(this));
+}
+
+// A run that ends with a ruby leaves what its base left, as the base's runs in its place would: the paragraph's mark,
+// for one, takes the properties of the last of them.
+void RunContent::EndRun()
+{
+    if (afterRuby_ && use_.story.model.Length() == afterRuby_->textLength) {
+        use_.working.run = afterRuby_->properties;
+        use_.text.RestoreFontSelection(afterRuby_->font);
+    }
+    afterRuby_.reset();
 }
 
 void RunContent::OnRunChild()
@@ -108,6 +120,7 @@ void RunContent::OnRubyBaseChild()
 void RunContent::EndRuby()
 {
     runStart_ = {use_.working.run, use_.text.FontSelected(), use_.story.model.Length()};
+    afterRuby_ = runStart_;
     use_.working.run = rubyRuns_.back();
     rubyRuns_.pop_back();
 }

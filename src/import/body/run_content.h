@@ -27,7 +27,7 @@ public:
     explicit RunContent(const Dependencies& dependencies) : use_(dependencies) {}
 
     void OnParagraphContent();
-    // What may stand at any level. Tracked changes are skipped with all that they hold.
+    // What may stand at any level, such as a bookmark.
     void OnOtherContent();
 
 private:
@@ -39,6 +39,7 @@ private:
     };
 
     void StartRun();
+    void EndRun();
     void OnRunChild();
     void OnBreak();
     void OnObject();
@@ -50,6 +51,7 @@ private:
     Dependencies use_;
     RunStart runStart_;
     std::vector<RunProperties> rubyRuns_;  // the properties of the runs that hold the rubies being read
+    std::optional<RunStart> afterRuby_;    // what the last base left in force, while the run that held it adds nothing
 };
 
 }  // namespace kvdocx

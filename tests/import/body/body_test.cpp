@@ -160,6 +160,22 @@ TEST(BodyText, ARubyGivesTheRunsOfItsBaseInThePlaceOfItsRun)
         EXPECT_TRUE(ImportBytes(paragraph(ruby).Build()) == ImportBytes(paragraph(plain).Build())) << ruby;
     EXPECT_EQ(Import(paragraph(cases[std::size(cases) - 1].first)).RunWith(u"b").font.charset, 204);
     EXPECT_EQ(ImportParagraph(Element("w:r", bold + Ruby(base))).text, u"onetwo\n");
+
+    // Where the ruby ends its paragraph, the mark takes what the last run of the base leaves, and so does the rule that
+    // drops a paragraph whose text is all hidden.
+    const std::string hidden = "<w:vanish/>";
+    const std::pair<std::string, std::string> last[] = {
+        {Element("w:r", bold + Ruby(base)), base},
+        {Element("w:r", bold + Ruby(TextRun("x", "<w:i/>")) + Ruby("")), TextRun("x", "<w:i/>")},
+        {Element("w:r", "<w:rPr>" + hidden + "</w:rPr>" + Ruby("")), ""},
+        {Element("w:r", "<w:rPr>" + hidden + "</w:rPr>" + Ruby(marked)), marked},
+        {Element("w:r", Ruby(TextRun("x", hidden))), TextRun("x", hidden)},
+    };
+    const auto alone = [](const std::string& runs) {
+        return DocxBuilder(TextParagraph("before") + Paragraph(runs) + TextParagraph("after")).Build();
+    };
+    for (const auto& [ruby, plain] : last)
+        EXPECT_TRUE(ImportBytes(alone(ruby)) == ImportBytes(alone(plain))) << ruby;
 }
 
 TEST(BodyText, EndsWithOneEmptyParagraph)

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <type_traits>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace kvdocx {
 
@@ -87,6 +88,7 @@ struct TextHash : std::hash<std::u16string_view> {
 
 template <typename Value>
 using TextMap = std::unordered_map<std::u16string, Value, TextHash, std::equal_to<>>;
+using TextSet = std::unordered_set<std::u16string, TextHash, std::equal_to<>>;
 
 // The value under a key, or null.
 auto* FindIn(auto& map, const auto& key)

@@ -3,6 +3,8 @@
 #include "foundation/error.h"
 #include "package/uri.h"
 
+#include <algorithm>
+
 namespace kvdocx {
 namespace {
 
@@ -12,6 +14,10 @@ std::optional<RelationshipType> LookupRelationshipType(std::u16string_view uri)
         return std::nullopt;
     return FindValue<RelationshipType>(uri.substr(OoxmlRoot.size()));
 }
+
+// In the order in which they are chosen.
+constexpr ContentType MainPartTypes[] = {ContentType::Document, ContentType::Template,
+                                         ContentType::MacroEnabledTemplate};
 
 // The parts that the main part relates to and that a glossary has of its own.
 constexpr std::pair<ContentType, RelationshipType> RelatedPartTypes[] = {
@@ -44,7 +50,15 @@ Bytes ExtractPart(const Part& part)
 OpcReader::OpcReader(const ZipPackage& package, SaxDispatcher& sax) : package_(package), sax_(sax)
 {
     ReadContentTypes();
-    ReadPackageRelationships();
+    mainPartName_ = MainPartByOverride();
+    if (mainPartName_.empty()) {
+        ReadRelationshipsWithoutMainPart();
+        mainPartName_ = MainPartByRelationship();
+    } else {
+        ReadPackageRelationships();
+    }
+    if (mainPartName_.empty())
+        RaiseError(ResultCode::BadInput);
     ReadMainPartRelationships();
 }
 
@@ -65,13 +79,31 @@ void OpcReader::ReadContentTypes()
 {
     ParsePart(GetPart(u"[Content_Types].xml"), {NamespaceId::ContentTypes, ElementToken::Types},
               Bind<&OpcReader::HandleContentTypeEntry>(this));
-    for (const auto type : {ContentType::Document, ContentType::Template, ContentType::MacroEnabledTemplate}) {
-        if (const auto* name = FindIn(overrides_, type)) {
-            mainPartName_ = *name;
-            return;
-        }
+}
+
+std::u16string OpcReader::MainPartByOverride() const
+{
+    for (const ContentType type : MainPartTypes) {
+        if (const auto* name = FindIn(overrides_, type))
+            return *name;
     }
-    RaiseError(ResultCode::BadInput);
+    return {};
+}
+
+// OPC types a part by its Override, or else by the Default of its extension, and some producers type the main part
+// only by the Default of ".xml". Such a main part is the one that the package's officeDocument relationship names.
+std::u16string OpcReader::MainPartByRelationship() const
+{
+    const std::u16string* id = FindIn(firstIdOfType_, RelationshipType::OfficeDocument);
+    const auto name = id ? FindTarget(*id, RelationshipType::OfficeDocument, TargetMode::Internal) : std::nullopt;
+    if (!name)
+        return {};
+    // An Override of a type that we do not know, such as a macro-enabled document's, types the part all the same.
+    const std::u16string lowerCase = ToLowerAscii(*name);
+    if (overriddenNames_.contains(lowerCase) && !FindIn(overridesByName_, lowerCase))
+        return {};
+    const auto type = PartFormat(*name);
+    return type && std::ranges::find(MainPartTypes, *type) != std::end(MainPartTypes) ? *name : std::u16string();
 }
 
 void OpcReader::HandleContentTypeEntry()
@@ -80,6 +112,8 @@ void OpcReader::HandleContentTypeEntry()
     const auto type = sax_.ReadEnum<ContentType>(AttributeToken::ContentType);
     const std::u16string name(
         sax_.ReadText(token == ElementToken::Default ? AttributeToken::Extension : AttributeToken::PartName));
+    if (token == ElementToken::Override && !name.empty())
+        overriddenNames_.insert(ToLowerAscii(name));
     if (!type || name.empty())
         return;
 
@@ -127,6 +161,17 @@ void OpcReader::ReadPackageRelationships()
         GetPart(u"_rels/" + declaredRelationshipExtension_))
         relationshipExtension_ = declaredRelationshipExtension_;
     ReadPartRelationships(u"/");
+}
+
+// Without a main part a package is no document, so that it cannot be read does not matter more than that.
+void OpcReader::ReadRelationshipsWithoutMainPart()
+{
+    try {
+        ReadPackageRelationships();
+    } catch (const CFError& error) {
+        if (error.code != ResultCode::ReadFailure)
+            throw;
+    }
 }
 
 void OpcReader::ReadMainPartRelationships()

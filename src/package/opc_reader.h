@@ -24,7 +24,9 @@ std::optional<Bytes> TryExtractPart(const Part& part);
 class OpcReader {
 public:
     // Reads the content types, the package's relationships and the main part's, which are the current part's until
-    // another part's are read. A package without a main part is bad input.
+    // another part's are read. The main part is the first Override of a document, a template or a macro-enabled
+    // template, in this order, or else the officeDocument target that is of one of these types; a package without
+    // one is bad input.
     OpcReader(const ZipPackage& package, SaxDispatcher& sax);
 
     const std::u16string& MainPartName() const { return mainPartName_; }
@@ -48,7 +50,10 @@ private:
     void ParsePart(const Part* part, ElementRecord root, Handler children);
     void ReadContentTypes();
     void HandleContentTypeEntry();
+    std::u16string MainPartByOverride() const;
+    std::u16string MainPartByRelationship() const;
     void ReadPackageRelationships();
+    void ReadRelationshipsWithoutMainPart();
     void ReadMainPartRelationships();
     void HandleRelationship();
     std::u16string ResolveRelationshipTarget(const std::u16string& target) const;
@@ -57,6 +62,7 @@ private:
     SaxDispatcher& sax_;
     std::map<ContentType, std::u16string> overrides_;  // the first of each type
     TextMap<ContentType> overridesByName_;             // in lower case
+    TextSet overriddenNames_;                          // of any type, in lower case
     TextMap<ContentType> defaults_;
     TextMap<ContentType> lowerCaseDefaults_;
     std::u16string declaredRelationshipExtension_;

@@ -146,6 +146,19 @@ TEST(ImportedBlock, APartThatTheMainPartDoesNotRelateToIsFoundByItsContentType)
     EXPECT_THAT(StyleNames(document), Contains(u"Item"));
 }
 
+// Some producers type the main part only by the Default of ".xml", which leaves the package's relationship to name it.
+TEST(ImportedBlock, AMainPartTypedByItsExtensionIsTheOneThatThePackageRelatesTo)
+{
+    const DocxBuilder docx = DocxBuilder(ListItem).Styles(ItemStyle("Item"));
+    DocxBuilder byExtension = docx;
+    byExtension.Untyped(DocxBuilder::MainPart).DefaultContentType("xml", WordType + "document.main+xml");
+    EXPECT_EQ(ImportBytes(byExtension.Build()), ImportBytes(docx.Build()));
+
+    const std::string noRelationships =
+        Element("Relationships", "", "xmlns='http://schemas.openxmlformats.org/package/2006/relationships'");
+    EXPECT_EQ(TryImport(byExtension.Part("_rels/.rels", noRelationships).Build()).code, 1);
+}
+
 TEST(ImportedBlock, AMainPartThatEndsEarlyGivesWhatWasRead)
 {
     std::string xml = RootElement("w:document", Element("w:body", TextParagraph("one") + TextParagraph("two")));

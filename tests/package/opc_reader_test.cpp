@@ -24,10 +24,16 @@ std::string Default(const std::string& extension, ContentType type)
     return "<Default Extension='" + extension + "' ContentType='" + std::string(NameOf(type)) + "'/>";
 }
 
+std::string Relationship(RelationshipType type, const std::string& id, const std::string& target,
+                         const std::string& rest = "")
+{
+    const auto uri = std::string(OoxmlRoot).append(NameOf(type));
+    return "<Relationship Id='" + id + "' Type='" + uri + "' Target='" + target + "' " + rest + "/>";
+}
+
 std::string Image(const std::string& id, const std::string& target, const std::string& rest = "")
 {
-    const auto type = std::string(OoxmlRoot).append(NameOf(RelationshipType::Image));
-    return "<Relationship Id='" + id + "' Type='" + type + "' Target='" + target + "' " + rest + "/>";
+    return Relationship(RelationshipType::Image, id, target, rest);
 }
 
 TestEntry Types(const std::string& content)
@@ -106,6 +112,40 @@ TEST(OpcReading, ADocumentWinsOverATemplate)
 {
     const OpenedPackage package(BuildArchive({Types(MainOverride + Override("/d.xml", ContentType::Document))}));
     EXPECT_EQ(package.reader.MainPartName(), u"/d.xml");
+}
+
+// Without an Override of a main type, the package's officeDocument relationship names the main part, if the part is of
+// such a type by its own Override or else by its extension.
+TEST(OpcReading, AMainPartTypedByItsExtensionIsTheOneThatThePackageRelatesTo)
+{
+    const auto related = [](const std::string& target, const std::string& rest = "") {
+        return Relationships("_rels/.rels", Relationship(RelationshipType::Styles, "s", "/word/styles.xml") +
+                                                Relationship(RelationshipType::OfficeDocument, "d", target, rest));
+    };
+    const std::string byDefault = Default("xml", ContentType::Document);
+    const std::string untyped = "<Override PartName='/word/doc.xml' ContentType='application/x-unknown+xml'/>";
+    TestEntry unreadable = related("word/doc.xml");
+    unreadable.data[unreadable.data.size() / 2] ^= 1;
+    const std::pair<std::vector<TestEntry>, std::u16string> cases[] = {
+        {{Types(byDefault), related("word/doc.xml")}, u"/word/doc.xml"},
+        {{Types(Default("XML", ContentType::Template)), related("./word/doc.xml")}, u"/word/doc.xml"},
+        {{Types(byDefault + MainOverride), related("word/doc.xml")}, u"/x/main.xml"},
+        {{Types(byDefault)}, u""},
+        {{Types(byDefault), related("word/doc.xml", "TargetMode='External'")}, u""},
+        {{Types(byDefault + Override("/word/doc.xml", ContentType::Styles)), related("word/doc.xml")}, u""},
+        {{Types(byDefault + untyped), related("word/doc.xml")}, u""},
+        {{Types(Default("xml", ContentType::Styles)), related("word/doc.xml")}, u""},
+        {{Types(byDefault), unreadable}, u""},
+    };
+    for (size_t index = 0; const auto& [entries, main] : cases) {
+        const Bytes archive = BuildArchive(entries);
+        const auto open = [bytes = ByteView(archive)] { return OpenedPackage(bytes).reader.MainPartName(); };
+        if (main.empty())
+            EXPECT_EQ(ResultOf(open), ResultCode::BadInput) << "case " << index;
+        else
+            EXPECT_EQ(open(), main) << "case " << index;
+        ++index;
+    }
 }
 
 TEST(OpcReading, AnExtensionMatchesExactlyBeforeItMatchesInAnyCase)

@@ -189,6 +189,12 @@ DocxBuilder& DocxBuilder::DefaultContentType(const std::string& extension, const
     return *this;
 }
 
+DocxBuilder& DocxBuilder::Untyped(const std::string& name)
+{
+    overrides_.erase(name);
+    return *this;
+}
+
 ZipEntries DocxBuilder::Entries() const
 {
     std::string types;

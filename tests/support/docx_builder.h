@@ -56,6 +56,8 @@ public:
     // Adds or replaces any entry, even one that the builder would write itself. A content type gives it an Override.
     DocxBuilder& Part(const std::string& name, const std::string& bytes, const std::string& contentType = {});
     DocxBuilder& DefaultContentType(const std::string& extension, const std::string& contentType);
+    // Drops the Override of an entry, which then has the type of its extension's Default.
+    DocxBuilder& Untyped(const std::string& name);
 
     ZipEntries Entries() const;
     std::string Build() const { return Zip(Entries()); }

@@ -27,6 +27,14 @@ bool NamesAFile(std::u16string_view name, bool inUri)
     return read.find_first_not_of(u". ") != std::u16string::npos;
 }
 
+// Windows resolves ".." wherever a separator stands in a path, in what a URI would call its query or fragment too:
+// "D:\Links\b.doc#\..\..\x" is "D:\x". So in a folder that is a path the query and fragment keep their separators
+// escaped, and all of the link is one name in the folder. In a URI they are no part of the path (RFC 3986).
+std::u16string EscapeSeparators(std::u16string_view text)
+{
+    return ReplaceAll(ReplaceAll(text, u'/', u"%2F"), u'\\', u"%5C");
+}
+
 // The folder takes the directory's form, but the file name is decoded as the target's kind asks: so a file URI's
 // "a%20b.doc" becomes "a b.doc" in any folder that is a path, and a drive path's "100%25.doc" stays so even in a file
 // URI's. Under a directory that stays a URI the name stays encoded, since "%23" decoded would start a fragment; there
@@ -40,11 +48,10 @@ std::u16string Redirect(UriParts directory, const UriParts& target)
     if (!NamesAFile(fileName, !directory.HostFormIsPath()))
         return directory.HostForm();
     directory.rooted = true;
-    const std::u16string tail = target.query + target.fragment;
-    std::u16string name = fileName + (decodes ? PercentDecode(tail) : tail);
+    std::u16string tail = target.query + target.fragment;
     if (directory.HostFormIsPath())
-        ReplaceChar(name, u'/', u'\\');
-    return directory.HostForm() + name;
+        tail = EscapeSeparators(decodes ? PercentDecode(tail) : tail);
+    return directory.HostForm() + fileName + tail;
 }
 
 }  // namespace
@@ -53,8 +60,10 @@ std::u16string LinkResolver::RecordDocumentBaseLocation(const ImportOptions& opt
 {
     linkDirectory_ = SplitPathOrUri(options.linkDirectory, UriUse::Directory);
     base_ = SplitPathOrUri(options.documentDirectory, UriUse::Directory);
-    if (!base_)
+    if (!base_) {
         base_ = SplitPathOrUri(hyperlinkBase, UriUse::Directory);
+        baseIsTheDocuments_ = base_.has_value();
+    }
     if (!base_)
         base_ = SplitPathOrUri(options.documentUrl, UriUse::DirectoryOfFile);
     return base_ ? base_->HostForm() : std::u16string();
@@ -76,8 +85,13 @@ std::u16string LinkResolver::ResolveLinkTarget(std::u16string_view target, UriUs
     const auto parts = SplitPathOrUri(target, use);
     if (!parts)
         return {};
-    if (parts->kind == UriKind::Relative)
-        return (base_ ? Merge(*base_, *parts) : *parts).HostForm();
+    if (parts->kind == UriKind::Relative) {
+        if (!base_)
+            return parts->HostForm();
+        // A base that the document gives itself may name any folder, as an absolute link may.
+        const UriParts merged = Merge(*base_, *parts);
+        return linkDirectory_ && baseIsTheDocuments_ ? Redirect(*linkDirectory_, merged) : merged.HostForm();
+    }
     return linkDirectory_ && !parts->IsOpaque() ? Redirect(*linkDirectory_, *parts) : parts->HostForm();
 }
 

@@ -74,7 +74,7 @@ TEST(LinkTargets, AreResolvedAgainstTheBaseOrRedirected)
         {u"", u"", u"file://server\\share\\a", u"file://server/share/a"},
         {u"", u"D:\\Links", u"C:a\\b.png", u"D:\\Links\\b.png"},
         {u"", u"D:\\Links", u"http://h/", u"D:\\Links\\"},
-        {u"", u"D:\\Links?x", u"C:\\a\\b.png?q=c/d#e", u"D:\\Links\\b.png?q=c\\d#e"},
+        {u"", u"D:\\Links?x", u"C:\\a\\b.png?q=c/d#e", u"D:\\Links\\b.png?q=c%2Fd#e"},
         {u"", u"D:\\Links", u"\\\\s\\share\\?q", u"D:\\Links\\"},
         {u"", u"", u"\\\\s\\share?", u"\\\\s\\share"},
         {u"C:\\", u"D:\\Links", u"mailto:a@b?subject=c", u"mailto:a@b?subject=c"},

@@ -112,16 +112,16 @@ TEST(Pictures, ALinkIsResolvedAgainstTheDocument)
 }
 
 // A linked picture names a file, so a query means nothing to it; a hyperlink keeps its query, with the path's
-// backslashes.
+// backslashes, and in the link directory with its separators escaped.
 TEST(Pictures, ALinkedPictureDropsTheQueryOfAnyPathThatAHyperlinkKeeps)
 {
     using Texts = std::array<std::u16string_view, 4>;  // picture and hyperlink, without and with a link directory
     const std::pair<std::string, Texts> cases[] = {
-        {R"(C:\x\f.png?q=a/b)", {uR"(C:\x\f.png)", uR"(C:\x\f.png?q=a\b)", uR"(D:\L\f.png)", uR"(D:\L\f.png?q=a\b)"}},
+        {R"(C:\x\f.png?q=a/b)", {uR"(C:\x\f.png)", uR"(C:\x\f.png?q=a\b)", uR"(D:\L\f.png)", uR"(D:\L\f.png?q=a%2Fb)"}},
         {R"(\\s\share\f.png?q=a/b)",
-         {uR"(\\s\share\f.png)", uR"(\\s\share\f.png?q=a\b)", uR"(D:\L\f.png)", uR"(D:\L\f.png?q=a\b)"}},
+         {uR"(\\s\share\f.png)", uR"(\\s\share\f.png?q=a\b)", uR"(D:\L\f.png)", uR"(D:\L\f.png?q=a%2Fb)"}},
         {"http://h/x/f.png?q=a/b",
-         {u"http://h/x/f.png", u"http://h/x/f.png?q=a/b", uR"(D:\L\f.png)", uR"(D:\L\f.png?q=a\b)"}},
+         {u"http://h/x/f.png", u"http://h/x/f.png?q=a/b", uR"(D:\L\f.png)", uR"(D:\L\f.png?q=a%2Fb)"}},
         {R"(C:\x\f.png?)", {uR"(C:\x\f.png)", uR"(C:\x\f.png)", uR"(D:\L\f.png)", uR"(D:\L\f.png)"}},
     };
     for (const auto& [target, expected] : cases) {

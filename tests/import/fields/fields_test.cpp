@@ -239,6 +239,45 @@ TEST(Hyperlinks, RedirectedIntoTheLinkDirectoryStayInIt)
         EXPECT_EQ(RedirectedTarget(target, u"http://srv/links/"), u"http://srv/links/" + name) << target;
 }
 
+// Windows resolves the dots of a whole path, of what follows a "#" or a "?" too, so in a folder that is a path the
+// separators of a query or fragment stay escaped. A location without one keeps its meaning.
+TEST(Hyperlinks, RedirectedIntoTheLinkDirectoryKeepTheirQueryAndFragmentInIt)
+{
+    const std::pair<const char*, std::u16string> targets[] = {
+        {R"(C:\a\b.doc#\..\..\Windows\win.ini)", u"b.doc#%5C..%5C..%5CWindows%5Cwin.ini"},
+        {"file:///C:/a/b.doc?/../../Windows/win.ini", u"b.doc?%2F..%2F..%2FWindows%2Fwin.ini"},
+        {"file:///C:/a/b.doc#%2F..%2F..%2FWindows%2Fwin.ini", u"b.doc#%2F..%2F..%2FWindows%2Fwin.ini"},
+        {"http://h/b.doc?q=a/b#c\\d", u"b.doc?q=a%2Fb#c%5Cd"},
+    };
+    for (const auto& [directory, folder] : LinkDirectories) {
+        for (const auto& [target, name] : targets)
+            EXPECT_EQ(RedirectedTarget(target, directory), folder + name) << target;
+        const auto located = DocxBuilder(Paragraph(Element("w:hyperlink", TextRun("a"), "r:id='l' w:docLocation='R'")))
+                                 .ExternalRelationship("l", "hyperlink", R"(C:\a\report.doc)");
+        EXPECT_EQ(Import(located, {.linkDirectory = directory}).markers.at(0).Target(), folder + u"report.doc#R");
+    }
+    EXPECT_EQ(RedirectedTarget("http://h/b.doc?q=a/b#/c", u"http://srv/links/"), u"http://srv/links/b.doc?q=a/b#/c");
+}
+
+// A base of relative links that the document gives itself may name any folder, as an absolute link may; one that the
+// host gives is the host's choice.
+TEST(Hyperlinks, RelativeToTheDocumentsOwnBaseAreRedirectedIntoTheLinkDirectory)
+{
+    const auto docx = DocxBuilder(Paragraph(Element("w:hyperlink", TextRun("a"), "r:id='l'")))
+                          .ExternalRelationship("l", "hyperlink", "system32/calc.exe");
+    const auto withBase = DocxBuilder(docx).AppProperties(Element("HyperlinkBase", R"(C:\Windows\)"));
+    const auto target = [](const DocxBuilder& document, const HostSettings& settings) {
+        return Import(document, settings).markers.at(0).Target();
+    };
+    for (const auto& [directory, folder] : LinkDirectories)
+        EXPECT_EQ(target(withBase, {.linkDirectory = directory}), folder + u"calc.exe");
+    EXPECT_EQ(target(withBase, {}), uR"(C:\Windows\system32\calc.exe)");
+    EXPECT_EQ(target(withBase, {.linkDirectory = uR"(D:\Links\)", .documentDirectory = uR"(C:\Docs\)"}),
+              uR"(C:\Docs\system32\calc.exe)");
+    EXPECT_EQ(target(docx, {.linkDirectory = uR"(D:\Links\)", .documentUrl = u"http://h/d/a.docx"}),
+              u"http://h/d/system32/calc.exe");
+}
+
 TEST(Hyperlinks, CannotAddSwitchesToTheirStoredInstruction)
 {
     HostSettings settings = Storing;

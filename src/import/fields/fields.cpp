@@ -69,9 +69,14 @@ void Fields::BeginField()
         formField_.StartField();
 }
 
+// An instruction with no field open, as where a tracked deletion took away the field around it, is nobody's and
+// is left out.
 void Fields::OnInstructionText()
 {
-    if (const OpenFieldEntry* field = open_.Top(); field && field->inInstruction)
+    const OpenFieldEntry* field = open_.Top();
+    if (!field)
+        return;
+    if (field->inInstruction)
         use_.sax.EnterTextElement(Bind<&Fields::AppendInstruction>(this));
     else
         use_.sax.EnterTextElement(Bind<&TextWriter::InsertText>(&use_.text));

@@ -8,11 +8,10 @@ const std::string HiddenMark = "<w:rPr><w:vanish/></w:rPr>";
 
 TEST(BodyText, BreaksAndHyphensBecomeControlCodes)
 {
-    const std::string content =
-        "<w:br/><w:cr/><w:br w:type='page'/><w:br w:type='sideways'/><w:tab/><w:softHyphen/>"
-        "<w:noBreakHyphen/><w:br w:type='column'/><w:t>a&#10;b</w:t><w:instrText>c</w:instrText>";
-    EXPECT_EQ(ImportRun(content).text, u"\v\v\f\t\037-\016abc\n");
-    EXPECT_EQ(ImportRun(content, {.version = 1400}).text, u"\v\v\f\t\037-abc\n");
+    const std::string content = "<w:br/><w:cr/><w:br w:type='page'/><w:br w:type='sideways'/><w:tab/><w:softHyphen/>"
+                                "<w:noBreakHyphen/><w:br w:type='column'/><w:t>a&#10;b</w:t>";
+    EXPECT_EQ(ImportRun(content).text, u"\v\v\f\t\037-\016ab\n");
+    EXPECT_EQ(ImportRun(content, {.version = 1400}).text, u"\v\v\f\t\037-ab\n");
 }
 
 TEST(BodyText, WrappersAndInsertionsAreLookedThroughAndDeletionsAreSkipped)

@@ -71,6 +71,26 @@ std::vector<std::string> Markers(const ImportedStory& story)
     return lines;
 }
 
+// Where a tracked deletion took a field away, a piece of its instruction may stay behind, and it is nobody's. In a
+// field's result, or in a link, instruction text is read as text.
+TEST(Fields, TakeInstructionTextOnlyWhileAFieldIsOpen)
+{
+    const std::string stray = Instruction(" \\* MERGEFORMAT ");
+    const std::string deleted = "w:id='9' w:author='R' w:date='2026-01-01T00:00:00Z'";
+    const std::pair<std::string, std::u16string> cases[] = {
+        {TextRun("a") + stray + TextRun("b"), u"ab\n"},
+        {TextRun("a") + Element("w:del", Begin + Instruction(" NOTEREF x "), deleted) + stray +
+             Element("w:del", Separate + TextRun("3") + End, deleted) + TextRun("b"),
+         u"ab\n"},
+        {Begin + Instruction(" DA") + stray + Instruction("TE ") + Separate + TextRun("today") + End, u"today\n"},
+        {ComplexField("DATE", "a") + stray, u"a\n"},
+        {Begin + Instruction("DATE") + Separate + stray + End, u" \\* MERGEFORMAT \n"},
+        {Element("w:hyperlink", stray, "w:anchor='a'"), u" \\* MERGEFORMAT \n"},
+    };
+    for (const auto& [xml, text] : cases)
+        EXPECT_EQ(ImportParagraph(xml).text, text) << xml;
+}
+
 TEST(Fields, AreStoredOnlyWhenTheHostAsks)
 {
     const std::string date = Begin + Instruction(" DA") + Instruction("TE \\* merge") + Instruction("format ") +

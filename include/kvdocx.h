@@ -72,7 +72,7 @@ typedef struct FilterInfo {
 typedef struct HostInfoBlock {
     uint16_t HostVersion; /* import */
     uint8_t Reserved1[2];
-    KvText LinkDirectory;     /* import: absolute link targets are redirected into it */
+    KvText LinkDirectory;     /* import: absolute link targets, and those under the document's own base, go into it */
     KvText DocumentDirectory; /* import: the base of relative links */
     int32_t PageWidth;
     int32_t PageHeight;

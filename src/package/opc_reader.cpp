@@ -51,12 +51,10 @@ OpcReader::OpcReader(const ZipPackage& package, SaxDispatcher& sax) : package_(p
 {
     ReadContentTypes();
     mainPartName_ = MainPartByOverride();
-    if (mainPartName_.empty()) {
-        ReadRelationshipsWithoutMainPart();
-        mainPartName_ = MainPartByRelationship();
-    } else {
+    if (!mainPartName_.empty())
         ReadPackageRelationships();
-    }
+    else if (TryReadPackageRelationships())
+        mainPartName_ = MainPartByRelationship();
     if (mainPartName_.empty())
         RaiseError(ResultCode::BadInput);
     ReadMainPartRelationships();
@@ -92,15 +90,13 @@ std::u16string OpcReader::MainPartByOverride() const
 
 // OPC types a part by its Override, or else by the Default of its extension, and some producers type the main part
 // only by the Default of ".xml". Such a main part is the one that the package's officeDocument relationship names.
+// No Override has a main type here, so an Override of the part, even of a type that we do not know, such as a
+// macro-enabled document's, makes it none.
 std::u16string OpcReader::MainPartByRelationship() const
 {
     const std::u16string* id = FindIn(firstIdOfType_, RelationshipType::OfficeDocument);
     const auto name = id ? FindTarget(*id, RelationshipType::OfficeDocument, TargetMode::Internal) : std::nullopt;
-    if (!name)
-        return {};
-    // An Override of a type that we do not know, such as a macro-enabled document's, types the part all the same.
-    const std::u16string lowerCase = ToLowerAscii(*name);
-    if (overriddenNames_.contains(lowerCase) && !FindIn(overridesByName_, lowerCase))
+    if (!name || !GetPart(*name) || overriddenNames_.contains(ToLowerAscii(*name)))
         return {};
     const auto type = PartFormat(*name);
     return type && std::ranges::find(MainPartTypes, *type) != std::end(MainPartTypes) ? *name : std::u16string();
@@ -154,7 +150,7 @@ std::optional<ContentType> OpcReader::PartFormat(std::u16string_view partName) c
     return type ? std::optional(*type) : std::nullopt;
 }
 
-// The main part is found by its content type, so these relationships only settle how the other ones are named.
+// These relationships settle how the other ones are named, and they name the main part where no Override types it.
 void OpcReader::ReadPackageRelationships()
 {
     if (!GetPart(u"_rels/" + relationshipExtension_) && !declaredRelationshipExtension_.empty() &&
@@ -163,14 +159,15 @@ void OpcReader::ReadPackageRelationships()
     ReadPartRelationships(u"/");
 }
 
-// Without a main part a package is no document, so that it cannot be read does not matter more than that.
-void OpcReader::ReadRelationshipsWithoutMainPart()
+// A package that no Override gives a main part has been refused as no document, whatever else is wrong with it, so
+// package relationships that cannot be read leave it refused as such.
+bool OpcReader::TryReadPackageRelationships()
 {
     try {
         ReadPackageRelationships();
-    } catch (const CFError& error) {
-        if (error.code != ResultCode::ReadFailure)
-            throw;
+        return true;
+    } catch (const CFError&) {
+        return false;
     }
 }
 

@@ -53,7 +53,7 @@ private:
     std::u16string MainPartByOverride() const;
     std::u16string MainPartByRelationship() const;
     void ReadPackageRelationships();
-    void ReadRelationshipsWithoutMainPart();
+    bool TryReadPackageRelationships();
     void ReadMainPartRelationships();
     void HandleRelationship();
     std::u16string ResolveRelationshipTarget(const std::u16string& target) const;
@@ -62,7 +62,7 @@ private:
     SaxDispatcher& sax_;
     std::map<ContentType, std::u16string> overrides_;  // the first of each type
     TextMap<ContentType> overridesByName_;             // in lower case
-    TextSet overriddenNames_;                          // of any type, in lower case
+    TextSet overriddenNames_;                          // of whatever type, in lower case
     TextMap<ContentType> defaults_;
     TextMap<ContentType> lowerCaseDefaults_;
     std::u16string declaredRelationshipExtension_;

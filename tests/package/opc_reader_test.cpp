@@ -124,26 +124,31 @@ TEST(OpcReading, AMainPartTypedByItsExtensionIsTheOneThatThePackageRelatesTo)
     };
     const std::string byDefault = Default("xml", ContentType::Document);
     const std::string untyped = "<Override PartName='/word/doc.xml' ContentType='application/x-unknown+xml'/>";
+    const TestEntry main{"word/doc.xml", "<document/>"};
     TestEntry unreadable = related("word/doc.xml");
     unreadable.data[unreadable.data.size() / 2] ^= 1;
+    TestEntry huge = related("word/doc.xml");
+    huge.central.entry.uncompressedSize = uint32_t{1} << 31;
     const std::pair<std::vector<TestEntry>, std::u16string> cases[] = {
-        {{Types(byDefault), related("word/doc.xml")}, u"/word/doc.xml"},
-        {{Types(Default("XML", ContentType::Template)), related("./word/doc.xml")}, u"/word/doc.xml"},
-        {{Types(byDefault + MainOverride), related("word/doc.xml")}, u"/x/main.xml"},
-        {{Types(byDefault)}, u""},
-        {{Types(byDefault), related("word/doc.xml", "TargetMode='External'")}, u""},
-        {{Types(byDefault + Override("/word/doc.xml", ContentType::Styles)), related("word/doc.xml")}, u""},
-        {{Types(byDefault + untyped), related("word/doc.xml")}, u""},
-        {{Types(Default("xml", ContentType::Styles)), related("word/doc.xml")}, u""},
-        {{Types(byDefault), unreadable}, u""},
+        {{Types(byDefault), related("word/doc.xml"), main}, u"/word/doc.xml"},
+        {{Types(Default("XML", ContentType::Template)), related("./word/doc.xml"), main}, u"/word/doc.xml"},
+        {{Types(byDefault + MainOverride), related("word/doc.xml"), main}, u"/x/main.xml"},
+        {{Types(byDefault), main}, u""},
+        {{Types(byDefault), related("word/doc.xml")}, u""},
+        {{Types(byDefault), related("word/doc.xml", "TargetMode='External'"), main}, u""},
+        {{Types(byDefault + Override("/word/doc.xml", ContentType::Styles)), related("word/doc.xml"), main}, u""},
+        {{Types(byDefault + untyped), related("word/doc.xml"), main}, u""},
+        {{Types(Default("xml", ContentType::Styles)), related("word/doc.xml"), main}, u""},
+        {{Types(byDefault), unreadable, main}, u""},
+        {{Types(byDefault), huge, main}, u""},
     };
-    for (size_t index = 0; const auto& [entries, main] : cases) {
+    for (size_t index = 0; const auto& [entries, chosen] : cases) {
         const Bytes archive = BuildArchive(entries);
         const auto open = [bytes = ByteView(archive)] { return OpenedPackage(bytes).reader.MainPartName(); };
-        if (main.empty())
+        if (chosen.empty())
             EXPECT_EQ(ResultOf(open), ResultCode::BadInput) << "case " << index;
         else
-            EXPECT_EQ(open(), main) << "case " << index;
+            EXPECT_EQ(open(), chosen) << "case " << index;
         ++index;
     }
 }

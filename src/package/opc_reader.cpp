@@ -108,17 +108,19 @@ void OpcReader::HandleContentTypeEntry()
     const auto type = sax_.ReadEnum<ContentType>(AttributeToken::ContentType);
     const std::u16string name(
         sax_.ReadText(token == ElementToken::Default ? AttributeToken::Extension : AttributeToken::PartName));
-    if (token == ElementToken::Override && !name.empty())
-        overriddenNames_.insert(ToLowerAscii(name));
-    if (!type || name.empty())
+    if (name.empty())
         return;
 
+    const std::u16string lowerCase = ToLowerAscii(name);
     if (token == ElementToken::Override) {
-        overrides_.try_emplace(*type, name);
-        overridesByName_.try_emplace(ToLowerAscii(name), *type);
-    } else if (token == ElementToken::Default) {
+        overriddenNames_.insert(lowerCase);
+        if (type) {
+            overrides_.try_emplace(*type, name);
+            overridesByName_.try_emplace(lowerCase, *type);
+        }
+    } else if (token == ElementToken::Default && type) {
         defaults_.try_emplace(name, *type);
-        lowerCaseDefaults_.try_emplace(ToLowerAscii(name), *type);
+        lowerCaseDefaults_.try_emplace(lowerCase, *type);
         if (type == ContentType::Relationships && declaredRelationshipExtension_.empty())
             declaredRelationshipExtension_ = u'.' + name;
     }

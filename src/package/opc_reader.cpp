@@ -19,6 +19,17 @@ std::optional<RelationshipType> LookupRelationshipType(std::u16string_view uri)
 constexpr ContentType MainPartTypes[] = {ContentType::Document, ContentType::Template,
                                          ContentType::MacroEnabledTemplate};
 
+bool IsMainPartType(ContentType type)
+{
+    return std::ranges::find(MainPartTypes, type) != std::end(MainPartTypes);
+}
+
+// A part is found with or without the slash that starts its name, and in an Override's name any case.
+std::u16string OverrideKey(std::u16string_view partName)
+{
+    return ToLowerAscii(partName.substr(partName.starts_with(u'/') ? 1 : 0));
+}
+
 // The parts that the main part relates to and that a glossary has of its own.
 constexpr std::pair<ContentType, RelationshipType> RelatedPartTypes[] = {
     {ContentType::FontTable, RelationshipType::FontTable}, {ContentType::Numbering, RelationshipType::Numbering},
@@ -53,7 +64,7 @@ OpcReader::OpcReader(const ZipPackage& package, SaxDispatcher& sax) : package_(p
     mainPartName_ = MainPartByOverride();
     if (!mainPartName_.empty())
         ReadPackageRelationships();
-    else if (TryReadPackageRelationships())
+    else if (MayTypeAMainPartByExtension() && TryReadPackageRelationships())
         mainPartName_ = MainPartByRelationship();
     if (mainPartName_.empty())
         RaiseError(ResultCode::BadInput);
@@ -96,10 +107,15 @@ std::u16string OpcReader::MainPartByRelationship() const
 {
     const std::u16string* id = FindIn(firstIdOfType_, RelationshipType::OfficeDocument);
     const auto name = id ? FindTarget(*id, RelationshipType::OfficeDocument, TargetMode::Internal) : std::nullopt;
-    if (!name || !GetPart(*name) || overriddenNames_.contains(ToLowerAscii(*name)))
+    if (!name || !GetPart(*name) || overriddenNames_.contains(OverrideKey(*name)))
         return {};
     const auto type = PartFormat(*name);
-    return type && std::ranges::find(MainPartTypes, *type) != std::end(MainPartTypes) ? *name : std::u16string();
+    return type && IsMainPartType(*type) ? *name : std::u16string();
+}
+
+bool OpcReader::MayTypeAMainPartByExtension() const
+{
+    return std::ranges::any_of(defaults_, [](const auto& entry) { return IsMainPartType(entry.second); });
 }
 
 void OpcReader::HandleContentTypeEntry()
@@ -113,7 +129,7 @@ void OpcReader::HandleContentTypeEntry()
 
     const std::u16string lowerCase = ToLowerAscii(name);
     if (token == ElementToken::Override) {
-        overriddenNames_.insert(lowerCase);
+        overriddenNames_.insert(OverrideKey(name));
         if (type) {
             overrides_.try_emplace(*type, name);
             overridesByName_.try_emplace(lowerCase, *type);
@@ -162,7 +178,7 @@ void OpcReader::ReadPackageRelationships()
 }
 
 // A package that no Override gives a main part has been refused as no document, whatever else is wrong with it, so
-// package relationships that cannot be read leave it refused as such.
+// package relationships that cannot be extracted leave it refused as such.
 bool OpcReader::TryReadPackageRelationships()
 {
     try {

@@ -52,6 +52,7 @@ private:
     void HandleContentTypeEntry();
     std::u16string MainPartByOverride() const;
     std::u16string MainPartByRelationship() const;
+    bool MayTypeAMainPartByExtension() const;
     void ReadPackageRelationships();
     bool TryReadPackageRelationships();
     void ReadMainPartRelationships();
@@ -62,7 +63,7 @@ private:
     SaxDispatcher& sax_;
     std::map<ContentType, std::u16string> overrides_;  // the first of each type
     TextMap<ContentType> overridesByName_;             // in lower case
-    TextSet overriddenNames_;                          // of whatever type, in lower case
+    TextSet overriddenNames_;                          // of whatever type, by OverrideKey
     TextMap<ContentType> defaults_;
     TextMap<ContentType> lowerCaseDefaults_;
     std::u16string declaredRelationshipExtension_;

@@ -123,7 +123,7 @@ TEST(OpcReading, AMainPartTypedByItsExtensionIsTheOneThatThePackageRelatesTo)
                                                 Relationship(RelationshipType::OfficeDocument, "d", target, rest));
     };
     const std::string byDefault = Default("xml", ContentType::Document);
-    const std::string untyped = "<Override PartName='/word/doc.xml' ContentType='application/x-unknown+xml'/>";
+    const std::string untyped = "<Override PartName='word/Doc.xml' ContentType='application/x-unknown+xml'/>";
     const TestEntry main{"word/doc.xml", "<document/>"};
     TestEntry unreadable = related("word/doc.xml");
     unreadable.data[unreadable.data.size() / 2] ^= 1;
